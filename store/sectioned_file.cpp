@@ -1,0 +1,312 @@
+#include "store/sectioned_file.h"
+
+#include <sys/stat.h>
+
+#include "core/text.h"
+#include "store/file_descriptor.h"
+#include "store/line_breaks.h"
+#include "store/line_reader.h"
+#include "store/replacement_file.h"
+
+namespace quillon {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::string Header(std::string_view section) {
+  return "[" + std::string(section) + "]";
+}
+
+// Where a section lies: its header line, its body lines, and where the next section begins.
+struct SectionSpan {
+  std::uint64_t headerOffset = 0;
+  std::uint64_t bodyStart = 0;  // just after the header's line end
+  bool headerHasLineEnd = true;
+  std::uint64_t nextSection = 0;  // the "[" of the next header, or the end of the file
+  std::vector<FileLine> body;
+};
+
+// Headers are recognised only at the start of a line, never inside a value.
+std::optional<SectionSpan> LocateSection(int fd, std::string_view header, std::uint64_t fileSize) {
+  LineReader reader(fd);
+  FileLine line;
+  while (reader.Next(line)) {
+    if (!line.text.starts_with(header)) continue;
+    SectionSpan span;
+    span.headerOffset = line.offset;
+    span.bodyStart = line.endOffset;
+    span.headerHasLineEnd = line.hasLineEnd;
+    span.nextSection = fileSize;
+    while (reader.Next(line)) {
+      if (line.text.starts_with('[')) {
+        span.nextSection = line.offset;
+        break;
+      }
+      span.body.push_back(line);
+    }
+    // A section read only in part must not be rewritten as if it ended there.
+    if (reader.Failed()) return std::nullopt;
+    return span;
+  }
+  return std::nullopt;
+}
+
+std::uint64_t FileSize(int fd) {
+  struct stat info {};
+  return ::fstat(fd, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+}
+
+std::string BodyText(const std::vector<KeyValue>& lines) {
+  std::string text;
+  for (const KeyValue& line : lines) {
+    text += WithoutLineBreaks(line.key) + "=" + WithoutLineBreaks(line.value);
+    text += kLineEnd;
+  }
+  return text;
+}
+
+// The text after the first "=" of a line; empty when it has none.
+std::string_view AfterEquals(std::string_view line) {
+  const auto equals = line.find('=');
+  return equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
+}
+
+bool IsBlank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+
+}  // namespace
+
+void SectionedFile::ReportOpenFailure(const fs::path& file) {
+  messages_.InfoMessage("Cannot open file " + file.string());
+}
+
+bool SectionedFile::Commit(ReplacementFile& temp, const fs::path& file) {
+  switch (temp.CommitOverTarget()) {
+    case ReplacementFile::Commit::Done:
+      return true;
+    case ReplacementFile::Commit::WriteFailed:
+      messages_.InfoMessage("Write error on file");
+      return false;
+    case ReplacementFile::Commit::RenameFailed:
+      messages_.InfoMessage("Error in renaming the file: " + temp.TempPath().string() + "\r" +
+                            "to:" + " " + file.string());
+      return false;
+  }
+  return false;
+}
+
+std::optional<std::uint64_t> SectionedFile::FindSection(const fs::path& file,
+                                                        std::string_view header) const {
+  const FileDescriptor fd(file, O_RDONLY);
+  if (!fd.IsOpen() || header.empty()) return std::nullopt;
+  const auto span = LocateSection(fd.Get(), header, FileSize(fd.Get()));
+  if (!span) return std::nullopt;
+  return span->headerOffset;
+}
+
+ValueLookup SectionedFile::ReadValue(const fs::path& file, std::string_view section,
+                                     std::string_view defaultValue, std::string_view key) const {
+  ValueLookup result{false, std::string(defaultValue)};
+  const FileDescriptor fd(file, O_RDONLY);
+  if (!fd.IsOpen() || key.empty()) return result;
+  const auto span = LocateSection(fd.Get(), Header(section), FileSize(fd.Get()));
+  if (!span) return result;
+  for (const FileLine& line : span->body) {
+    if (!line.text.starts_with(key)) continue;
+    return {true, TrimRightBlanks(AfterEquals(line.text))};
+  }
+  return result;
+}
+
+KeysLookup SectionedFile::ReadKeys(const fs::path& file, std::string_view section,
+                                   const std::vector<std::string>& keys,
+                                   const std::vector<std::string>& defaults) const {
+  KeysLookup result;
+  result.values.resize(keys.size());
+  for (std::size_t i = 0; i < keys.size() && i < defaults.size(); ++i) result.values[i] = defaults[i];
+  const FileDescriptor fd(file, O_RDONLY);
+  if (!fd.IsOpen()) return result;
+  std::vector<bool> received(keys.size(), false);
+  std::size_t receivedCount = 0;
+  const std::string header = Header(section);
+  LineReader reader(fd.Get());
+  FileLine line;
+  bool inSection = false;
+  while (receivedCount < keys.size() && reader.Next(line)) {
+    if (!inSection) {
+      inSection = line.text.starts_with(header);
+      continue;
+    }
+    if (line.text.starts_with('[')) break;
+    const auto equals = line.text.find('=');
+    if (equals == std::string::npos) continue;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i].empty() || !line.text.starts_with(keys[i])) continue;
+      result.values[i] = line.text.substr(equals + 1);
+      if (!received[i]) ++receivedCount;
+      received[i] = true;
+      break;
+    }
+  }
+  result.allFound = receivedCount == keys.size();
+  return result;
+}
+
+std::vector<std::string> SectionedFile::ListSections(const fs::path& file) const {
+  std::vector<std::string> names;
+  const FileDescriptor fd(file, O_RDONLY);
+  if (!fd.IsOpen()) return names;
+  LineReader reader(fd.Get());
+  FileLine line;
+  while (reader.Next(line)) {
+    if (!line.text.starts_with('[')) continue;
+    names.push_back(line.text.size() < 2 ? std::string() : line.text.substr(1, line.text.size() - 2));
+  }
+  return names;
+}
+
+std::vector<std::string> SectionedFile::ReadSectionLines(const fs::path& file,
+                                                         std::string_view section) const {
+  std::vector<std::string> lines;
+  const FileDescriptor fd(file, O_RDONLY);
+  if (!fd.IsOpen()) return lines;
+  const auto span = LocateSection(fd.Get(), Header(section), FileSize(fd.Get()));
+  if (!span) return lines;
+  for (const FileLine& line : span->body) {
+    if (!line.text.empty()) lines.push_back(line.text);
+  }
+  return lines;
+}
+
+bool SectionedFile::WriteValue(const fs::path& file, std::string_view section,
+                               std::string_view key, std::string_view value) {
+  if (key.empty()) return false;
+  const FileDescriptor fd(file, O_RDWR);
+  if (!fd.IsOpen()) {
+    ReportOpenFailure(file);
+    return false;
+  }
+  const std::string newValue = WithoutLineBreaks(value);
+  const auto span = LocateSection(fd.Get(), Header(section), FileSize(fd.Get()));
+  if (!span) return AppendSection(file, section, {{std::string(key), newValue}});
+
+  std::vector<KeyValue> rebuilt;
+  bool replaced = false;
+  for (const FileLine& line : span->body) {
+    if (IsBlank(line.text)) continue;
+    const auto equals = line.text.find('=');
+    const std::string lineKey = line.text.substr(0, equals);
+    if (!replaced && line.text.starts_with(key)) {
+      replaced = true;
+      // A value of the stored width is overwritten where it stands, and nothing else changes.
+      if (equals != std::string::npos && line.text.size() - equals - 1 == newValue.size()) {
+        const auto at = static_cast<off_t>(line.offset + equals + 1);
+        if (::pwrite(fd.Get(), newValue.data(), newValue.size(), at) ==
+            static_cast<ssize_t>(newValue.size())) {
+          return true;
+        }
+        messages_.InfoMessage("Write error on file");
+        return false;
+      }
+      rebuilt.push_back({lineKey, newValue});
+      continue;
+    }
+    rebuilt.push_back({lineKey, TrimLeftBlanks(AfterEquals(line.text))});
+  }
+  if (!replaced) rebuilt.push_back({std::string(key), newValue});
+  return ReplaceSection(file, section, rebuilt);
+}
+
+bool SectionedFile::ReplaceSection(const fs::path& file, std::string_view section,
+                                   const std::vector<KeyValue>& lines) {
+  ReplacementFile temp(file);
+  if (!temp.IsOpen()) {
+    messages_.InfoMessage("Error creating temp file.");
+    return false;
+  }
+  std::error_code error;
+  if (!fs::exists(file, error)) return false;
+  const FileDescriptor fd(file, O_RDONLY);
+  if (!fd.IsOpen()) {
+    ReportOpenFailure(file);
+    return false;
+  }
+  const std::uint64_t size = FileSize(fd.Get());
+  const auto span = LocateSection(fd.Get(), Header(section), size);
+  if (!span) return false;
+
+  const std::string body = std::string(span->headerHasLineEnd ? "" : kLineEnd) +
+                           BodyText(lines) + std::string(kLineEnd);
+  const bool written = temp.CopyFrom(fd.Get(), 0, span->bodyStart) && temp.Write(body) &&
+                       temp.CopyFrom(fd.Get(), span->nextSection, size - span->nextSection);
+  if (!written) {
+    messages_.InfoMessage("Write error on file");
+    return false;
+  }
+  return Commit(temp, file);
+}
+
+bool SectionedFile::AppendSection(const fs::path& file, std::string_view section,
+                                  const std::vector<KeyValue>& lines) {
+  const FileDescriptor fd(file, O_RDONLY);
+  if (!fd.IsOpen()) {
+    ReportOpenFailure(file);
+    return false;
+  }
+  ReplacementFile temp(file);
+  if (!temp.IsOpen()) {
+    messages_.InfoMessage("Error creating temp file.");
+    return false;
+  }
+  const std::string tail =
+      std::string(kLineEnd) + Header(WithoutLineBreaks(section)) + std::string(kLineEnd) + BodyText(lines);
+  if (!temp.CopyFrom(fd.Get(), 0, FileSize(fd.Get())) || !temp.Write(tail)) {
+    messages_.InfoMessage("Write error on file");
+    return false;
+  }
+  return Commit(temp, file);
+}
+
+bool SectionedFile::CreateEmptyFile(const fs::path& file) const {
+  const FileDescriptor fd(file, O_WRONLY | O_CREAT | O_EXCL);
+  return fd.IsOpen();
+}
+
+bool SectionedFile::ReplaceInLines(const fs::path& file, int column, std::string_view oldText,
+                                   std::string_view newText, const LineProgress& progress) {
+  std::error_code error;
+  if (!fs::exists(file, error)) return false;
+  const FileDescriptor fd(file, O_RDONLY);
+  if (!fd.IsOpen()) {
+    ReportOpenFailure(file);
+    return false;
+  }
+  ReplacementFile temp(file);
+  if (!temp.IsOpen()) {
+    messages_.InfoMessage("Error creating temp file.");
+    return false;
+  }
+  const std::size_t start = column < 1 ? 0 : static_cast<std::size_t>(column - 1);
+  const bool canMatch = column >= 1 && !oldText.empty();
+  LineReader reader(fd.Get());
+  FileLine line;
+  bool written = true;
+  while (written && reader.Next(line)) {
+    std::string text = std::move(line.text);
+    if (canMatch && start + oldText.size() <= text.size() &&
+        text.compare(start, oldText.size(), oldText) == 0) {
+      text.replace(start, oldText.size(), WithoutLineBreaks(newText));
+    }
+    written = temp.Write(text + std::string(kLineEnd));
+    if (progress) progress();
+  }
+  if (!written || reader.Failed()) {
+    messages_.InfoMessage("Write error on file");
+    return false;
+  }
+  return Commit(temp, file);
+}
+
+}  // namespace quillon

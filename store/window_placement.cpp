@@ -1,0 +1,48 @@
+#include "store/window_placement.h"
+
+#include <string>
+#include <vector>
+
+#include "store/settings_keys.h"
+
+namespace quillon {
+
+namespace {
+constexpr std::string_view kLeft = "MainWindowState_Left";
+constexpr std::string_view kTop = "MainWindowState_Top";
+constexpr std::string_view kWidth = "MainWindowState_Width";
+constexpr std::string_view kHeight = "MainWindowState_Height";
+constexpr std::string_view kMaximized = "MainWindowState_Maximized";
+constexpr std::string_view kFullScreen = "Full_Screen";
+constexpr int kScreenMargin = 150;
+
+ProfileEntry Entry(std::string_view key, std::string value) {
+  return {std::string(section::Preference), std::string(key), std::move(value)};
+}
+}  // namespace
+
+WindowPlacement LoadWindowPlacement(const ProfileFile& profile, int screenWidth, int screenHeight) {
+  const std::string_view p = section::Preference;
+  WindowPlacement placement;
+  placement.left = profile.ReadInteger(p, kLeft, 50);
+  placement.top = profile.ReadInteger(p, kTop, 50);
+  placement.width = profile.ReadInteger(p, kWidth, screenWidth - kScreenMargin);
+  placement.height = profile.ReadInteger(p, kHeight, screenHeight - kScreenMargin);
+  placement.maximized = profile.ReadString(p, kMaximized, "") == "Y";
+  placement.fullScreen = profile.ReadString(p, kFullScreen, "") == "Y";
+  return placement;
+}
+
+bool SaveWindowPlacement(ProfileFile& profile, const WindowPlacement& placement) {
+  std::vector<ProfileEntry> writes{Entry(kMaximized, placement.maximized ? "Y" : "N")};
+  if (!placement.maximized) {
+    writes.push_back(Entry(kLeft, std::to_string(placement.left)));
+    writes.push_back(Entry(kTop, std::to_string(placement.top)));
+    writes.push_back(Entry(kWidth, std::to_string(placement.width)));
+    writes.push_back(Entry(kHeight, std::to_string(placement.height)));
+  }
+  writes.push_back(Entry(kFullScreen, placement.fullScreen ? "Y" : "N"));
+  return profile.WriteEntries(writes);
+}
+
+}  // namespace quillon
