@@ -39,6 +39,11 @@ bool IsFaceCard(CardCode code) {
 
 bool IsJoker(CardCode code) { return code >= FirstJoker && code <= LastJoker; }
 
-std::string CardText(CardCode code) { return ZeroFilled(code, 3); }
+std::string CardText(CardCode code) {
+  // Deals and moves write codes all the time: the common three-digit case skips the general helper.
+  if (code < 0 || code > 999) return ZeroFilled(code, 3);
+  return {static_cast<char>('0' + code / 100), static_cast<char>('0' + code / 10 % 10),
+          static_cast<char>('0' + code % 10)};
+}
 
 }  // namespace quillon

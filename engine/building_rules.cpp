@@ -1,0 +1,233 @@
+#include "engine/building_rules.h"
+
+#include <algorithm>
+
+#include "engine/card_location.h"
+#include "engine/foundation_move.h"
+#include "engine/game_specific_rules.h"
+#include "engine/rule_codes.h"
+
+namespace quillon {
+
+namespace {
+// A stock gate of 1 keeps tableau cards off the foundations while the stock or the waste
+// holds cards; 2 and 3 keep tableau cards where they are.
+constexpr int GateFoundationsOnly = 1;
+constexpr int GateAllMovesA = 2;
+constexpr int GateAllMovesB = 3;
+
+// Foundation-group switch: four distinct suits, or colours alternating.
+constexpr int GroupDistinctSuits = 1;
+constexpr int GroupAlternateColours = 2;
+constexpr int DistinctSuitGroup[] = {0, 1, 2, 3};
+
+// Wrap mode 2: plain one-step building, no dead end and no wrap-around.
+constexpr int WrapModePlain = 2;
+
+bool SuitRelationHolds(int relation, CardCode below, CardCode card) {
+  switch (relation) {
+    case rule::InSuit:
+    case rule::InSuitNoQueenOnKingOrJack:
+      return CardSuit(card) == CardSuit(below);
+    case rule::SameColour:
+      return IsRedCard(card) == IsRedCard(below);
+    case rule::AlternateColour:
+      return IsRedCard(card) != IsRedCard(below);
+    case rule::EmptyOnly:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool IsLetterNothing(int value) {
+  return value == base::AceOfGroup || value == base::NothingR || value == base::NothingS;
+}
+
+bool BuildsUp(int dir) { return dir == direction::Up || dir == direction::UpOrDown; }
+bool BuildsDown(int dir) { return dir == direction::Down || dir == direction::UpOrDown; }
+
+// The answer of one building direction; a dead end refuses whatever the other direction says.
+enum class Step { Accept, NotAccepted, DeadEnd };
+Step Verdict(bool accepted) { return accepted ? Step::Accept : Step::NotAccepted; }
+}  // namespace
+
+bool IsNoCard(CardCode code) { return CardRank(code) < 1; }
+
+int BuildingRules::FoundationCount() const {
+  return std::clamp(engine_.table.Param(gp::Foundations), 0, MaxFoundations);
+}
+
+bool BuildingRules::CanPlaceCard(const PlacementQuery& query) const {
+  if (query.destTop == query.card || IsNoCard(query.card)) return false;
+  if (StockGateRefuses(query)) return false;
+  const RuleDecision decision = ApplyGameSpecificRule(engine_, query);
+  if (decision.kind == RuleDecision::Kind::Refuse) return false;
+  if (decision.kind == RuleDecision::Kind::General) {
+    const bool accepted = IsNoCard(query.destTop) ? AcceptsOnEmptyPile(query)
+                                                  : AcceptsOnCard(query, decision.suitRelation);
+    if (!accepted) return false;
+  }
+  return PassesFoundationEpilogue(query);
+}
+
+bool BuildingRules::StockGateRefuses(const PlacementQuery& query) const {
+  const Table& table = engine_.table;
+  const int gate = table.Param(gp::StockGate);
+  const bool gated = (query.isFoundation && gate == GateFoundationsOnly) || gate == GateAllMovesA ||
+                     gate == GateAllMovesB;
+  if (!gated) return false;
+  const bool stockHoldsCards =
+      !table.piles.StockList[StockIndex].empty() || !table.piles.StockList[WasteIndex].empty();
+  return stockHoldsCards && IsTableauLocation(LocateCard(table, query.card));
+}
+
+bool BuildingRules::AcceptsOnEmptyPile(const PlacementQuery& query) const {
+  const int from = LocateCard(engine_.table, query.card);
+  switch (query.base) {
+    case base::AceOfGroup:
+    case base::KingOfDistinctGroup:
+    case base::AceOfDistinctGroup:
+    case base::TwoOfDistinctGroup:
+      return FoundationGroupRule(query.base, query.card);
+    case base::NothingR:
+    case base::NothingS:
+      return false;
+    case base::SingleCard:
+      return engine_.singleCardDrag;
+    case base::FromStockOrWaste:
+      return from == location::Stock || from == location::Waste;
+    case base::NotFromTableau:
+      return !IsTableauLocation(from);
+    case base::RankOfStartedFoundations:
+      return MatchesEveryStartedFoundation(query.card);
+    case base::RankOfStartedOrReserve:
+      if (!AnyFoundationStarted()) return IsReserveLocation(from);
+      return MatchesEveryStartedFoundation(query.card);
+    case base::ReserveThenWaste:
+      if (IsTableauLocation(from)) return false;
+      if (AnyReserveHoldsCards()) return IsReserveLocation(from);
+      return from == location::Waste;
+    default:
+      return CardRank(query.card) == query.base || query.base == base::AnyCard ||
+             query.firstBase == base::AnyCard;
+  }
+}
+
+bool BuildingRules::BuildsWithoutWrap(const PlacementQuery& query) const {
+  if (query.isFoundation || query.pileIndex < 0 || query.pileIndex >= MaxTableauColumns) {
+    return false;
+  }
+  return engine_.table.Param(gp::TableauWrapMode + query.pileIndex) == WrapModePlain;
+}
+
+bool BuildingRules::AcceptsOnCard(const PlacementQuery& query, int suitRelation) const {
+  if (!SuitRelationHolds(suitRelation, query.destTop, query.card)) return false;
+  const int below = CardRank(query.destTop);
+  const int moved = CardRank(query.card);
+  const bool plain = BuildsWithoutWrap(query);
+  const bool deadEndUp = below == query.firstBase && !query.wrapFlag;
+  const bool deadEndDown =
+      (below == query.firstBase || (below == Ace && IsLetterNothing(query.firstBase))) &&
+      !query.wrapFlag;
+
+  auto up = [&]() {
+    if (query.isFoundation) {
+      if (below == King) return Verdict(moved == Ace && query.base != Ace);
+      return Verdict(moved == below + 1);
+    }
+    if (plain) return Verdict(moved == below + 1);
+    if (deadEndUp) return Step::DeadEnd;
+    // An Ace on a King is the wrap-around step of a column building up.
+    if (below == King) return Verdict(moved == Ace);
+    return Verdict(moved == below + 1);
+  };
+  auto down = [&]() {
+    if (query.isFoundation) {
+      if (below == Ace) return Verdict(moved == King && query.base != King);
+      return Verdict(moved == below - 1);
+    }
+    if (plain) return Verdict(moved == below - 1);
+    if (deadEndDown) return Step::DeadEnd;
+    if (below == Ace) return Verdict(moved == King);
+    return Verdict(moved == below - 1);
+  };
+
+  if (BuildsUp(query.direction)) {
+    const Step step = up();
+    if (step == Step::Accept) return true;
+    if (step == Step::DeadEnd || query.direction == direction::Up) return false;
+  }
+  return BuildsDown(query.direction) && down() == Step::Accept;
+}
+
+bool BuildingRules::PassesFoundationEpilogue(const PlacementQuery& query) const {
+  if (!query.isFoundation || !IsNoCard(query.destTop)) return true;
+  switch (engine_.table.Param(gp::FoundationGroup)) {
+    case GroupDistinctSuits:
+      return FoundationSuitsDistinct(DistinctSuitGroup[0], DistinctSuitGroup[1],
+                                     DistinctSuitGroup[2], DistinctSuitGroup[3], query.pileIndex,
+                                     query.card);
+    case GroupAlternateColours:
+      return FoundationColoursAlternate(query.card, query.pileIndex);
+    default:
+      return true;
+  }
+}
+
+bool BuildingRules::AnyFoundationStarted() const {
+  const PileList& foundations = engine_.table.piles.FoundationList;
+  for (int i = 0; i < FoundationCount(); ++i) {
+    if (!IsNoCard(CardAt(foundations[i], 0))) return true;
+  }
+  return false;
+}
+
+bool BuildingRules::MatchesEveryStartedFoundation(CardCode card) const {
+  const PileList& foundations = engine_.table.piles.FoundationList;
+  for (int i = 0; i < FoundationCount(); ++i) {
+    const CardCode first = CardAt(foundations[i], 0);
+    if (!IsNoCard(first) && CardRank(first) != CardRank(card)) return false;
+  }
+  return true;
+}
+
+bool BuildingRules::AnyReserveHoldsCards() const {
+  const Table& table = engine_.table;
+  const int reserves = std::clamp(table.Param(gp::Reserves), 0, MaxReserves);
+  for (int i = 0; i < reserves; ++i) {
+    if (!table.piles.ReserveList[i].empty()) return true;
+  }
+  return false;
+}
+
+PlacementQuery BuildingRules::FoundationQuery(int foundation, CardCode card, int firstBase,
+                                              bool byPlayer) const {
+  const Table& table = engine_.table;
+  const PileString& pile = table.piles.FoundationList[foundation];
+  PlacementQuery query;
+  query.destTop = pile.empty() ? -1 : TopCode(pile);
+  query.card = card;
+  query.base = table.Param(gp::FoundationBaseRank + foundation);
+  query.firstBase = firstBase;
+  query.direction = table.Param(gp::FoundationDirection + foundation);
+  query.ruleCode = table.Param(gp::FoundationRule + foundation);
+  query.isFoundation = true;
+  query.wrapFlag = true;
+  query.pileIndex = foundation;
+  query.byPlayer = byPlayer;
+  return query;
+}
+
+bool BuildingRules::PlaceOnFirstFoundation(CardCode card, int first, int last) const {
+  const int end = last < 0 ? FoundationCount() - 1 : std::min(last, FoundationCount() - 1);
+  const int firstBase = engine_.table.Param(gp::FoundationBaseRank);
+  for (int i = std::max(first, 0); i <= end; ++i) {
+    if (CanPlaceCard(FoundationQuery(i, card, firstBase, false))) {
+      return MoveCardToFoundation(engine_.table, card, i);
+    }
+  }
+  return false;
+}
+
+}  // namespace quillon
