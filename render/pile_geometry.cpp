@@ -1,0 +1,152 @@
+#include "render/pile_geometry.h"
+
+#include <algorithm>
+
+#include "core/pile_string.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr int StockThicknessCap = 15;
+constexpr int FoundationThicknessCap = 2;
+constexpr int ManyCardGame = 156;  // three packs or more grow their stacks more slowly
+constexpr int FanDown = 1;
+constexpr int FanRight = 2;
+
+// Nearest integer of n / d, halves to even (d > 0, n >= 0).
+int RoundHalfEven(int n, int d) {
+  const int q = n / d;
+  const int r = n % d;
+  if (2 * r > d || (2 * r == d && q % 2 == 1)) return q + 1;
+  return q;
+}
+
+int SpreadingType(const Table& table, PileRef pile) {
+  switch (pile.group) {
+    case PileGroup::Tableau: return table.Param(gp::TableauSpreading);
+    case PileGroup::Reserve: return table.Param(gp::ReserveSpreading);
+    default: return 0;
+  }
+}
+
+// Steps between consecutive cards: face-down cards show less of themselves than face-up ones.
+int Step(const Table& table, CardCode below, bool vertical) {
+  const bool faceUp = below == EmptySlot || table.cardTable.IsFaceUp(below);
+  const TMainGame& g = table.mainGame;
+  if (vertical) return g.Word(faceUp ? word::FaceUpStepY : word::FaceDownStepY);
+  return g.Word(faceUp ? word::FaceUpStepX : word::FaceDownStepX);
+}
+
+// The offset of card `index` along the fan, with face-up steps shortened when the whole fan
+// would run past the room the layout left (face-down steps are already short).
+int FanOffset(const Table& table, const PileString& cards, int index, bool vertical, int room) {
+  int up = 0;
+  int downTotal = 0;
+  const int count = CardCount(cards);
+  for (int k = 0; k + 1 < count; ++k) {
+    const CardCode below = CardAt(cards, k);
+    if (below == EmptySlot || table.cardTable.IsFaceUp(below)) {
+      ++up;
+    } else {
+      downTotal += Step(table, below, vertical);
+    }
+  }
+  const int fullUp = table.mainGame.Word(vertical ? word::FaceUpStepY : word::FaceUpStepX);
+  int upStep = fullUp;
+  if (up > 0 && room > 0 && downTotal + up * fullUp > room) {
+    upStep = std::max(1, (room - downTotal) / up);
+  }
+  int offset = 0;
+  for (int k = 0; k < index && k + 1 < count; ++k) {
+    const CardCode below = CardAt(cards, k);
+    const bool faceUp = below == EmptySlot || table.cardTable.IsFaceUp(below);
+    offset += faceUp ? upStep : Step(table, below, vertical);
+  }
+  return offset;
+}
+
+}  // namespace
+
+PilePoint PileBase(const Table& table, PileRef pile) {
+  const TMainGame& g = table.mainGame;
+  switch (pile.group) {
+    case PileGroup::Stock: return {g.StockLeft(pile.index), g.StockTop(pile.index)};
+    case PileGroup::Foundation: return {g.FoundationLeft(pile.index), g.FoundationTop(pile.index)};
+    case PileGroup::Reserve: return {g.ReserveLeft(pile.index), g.ReserveTop(pile.index)};
+    case PileGroup::Tableau: return {g.TableauLeft(pile.index), g.TableauTop(pile.index)};
+  }
+  return {OffTable, OffTable};
+}
+
+bool IsPileShown(const Table& table, PileRef pile) {
+  const TMainGame& g = table.mainGame;
+  int x = OffTable;
+  int y = OffTable;
+  switch (pile.group) {
+    case PileGroup::Stock: x = g.StockX.at(pile.index); y = g.StockY.at(pile.index); break;
+    case PileGroup::Foundation: x = g.FoundationX.at(pile.index); y = g.FoundationY.at(pile.index); break;
+    case PileGroup::Reserve: x = g.ReserveX.at(pile.index); y = g.ReserveY.at(pile.index); break;
+    case PileGroup::Tableau: x = g.TableauX.at(pile.index); y = g.TableauY.at(pile.index); break;
+  }
+  return x > OffTableLimit && y > OffTableLimit;
+}
+
+bool HasThickness(PileRef pile) {
+  return pile.group == PileGroup::Stock || pile.group == PileGroup::Foundation;
+}
+
+int ThicknessCap(PileRef pile) {
+  return pile.group == PileGroup::Foundation ? FoundationThicknessCap : StockThicknessCap;
+}
+
+int ThicknessDepth(const Table& table, PileRef pile, int cardCount) {
+  if (!HasThickness(pile) || cardCount <= 1) return 0;
+  if (pile.group == PileGroup::Foundation) {
+    const int fan = table.Param(gp::FoundationSpreading);
+    if (fan == 2 || fan == 7) return 0;  // fanned foundations lie flat
+  }
+  int depth = 1;
+  if (cardCount >= 3) {
+    const int perStep = table.Param(gp::Cards) >= ManyCardGame ? 28 : 7;
+    depth = RoundHalfEven(cardCount, perStep) + 1;
+  }
+  return std::min(depth, ThicknessCap(pile));
+}
+
+PilePoint CardPosition(const Table& table, PileRef pile, int index, int cardWidth, int cardHeight) {
+  const PilePoint base = PileBase(table, pile);
+  const PileString& cards = table.piles.Pile(pile);
+  if (HasThickness(pile)) {
+    const int d = ThicknessDepth(table, pile, CardCount(cards));
+    return {base.x - d, base.y - d};
+  }
+  const int type = SpreadingType(table, pile);
+  if (type == FanDown) {
+    const int room = table.mainGame.Word(word::LayoutRoomY) - cardHeight / 2;
+    return {base.x, base.y + FanOffset(table, cards, index, true, room)};
+  }
+  if (type == FanRight) {
+    const int room = table.mainGame.Word(word::LayoutRoomX) - cardWidth - 4;
+    return {base.x + FanOffset(table, cards, index, false, room), base.y};
+  }
+  return base;
+}
+
+PileArea PileCoverage(const Table& table, PileRef pile, int cardWidth, int cardHeight) {
+  const PilePoint base = PileBase(table, pile);
+  PileArea area{base.x, base.y, base.x + cardWidth, base.y + cardHeight};
+  if (HasThickness(pile)) {
+    const int cap = ThicknessCap(pile) + 1;
+    return {base.x - cap, base.y - cap, base.x + cardWidth + 1, base.y + cardHeight + 1};
+  }
+  const int count = CardCount(table.piles.Pile(pile));
+  if (count > 0) {
+    const PilePoint last = CardPosition(table, pile, count - 1, cardWidth, cardHeight);
+    area.right = std::max(area.right, last.x + cardWidth);
+    area.bottom = std::max(area.bottom, last.y + cardHeight);
+  }
+  return area;
+}
+
+}  // namespace quillon
