@@ -11,8 +11,29 @@ namespace {
 constexpr int StockThicknessCap = 15;
 constexpr int FoundationThicknessCap = 2;
 constexpr int ManyCardGame = 156;  // three packs or more grow their stacks more slowly
-constexpr int FanDown = 1;
-constexpr int FanRight = 2;
+
+// How a column or reserve spreads its cards, by its spreading type.
+enum class Fan { None, Down, DownFromFirst, Right, Left };
+
+Fan FanOf(const Table& table, PileRef pile) {
+  if (pile.group == PileGroup::Tableau) {
+    switch (table.Param(gp::TableauSpreading)) {
+      case 1: case 12: case 13: return Fan::Down;
+      case 7: return Fan::DownFromFirst;  // only the first card steps the fan
+      case 2: case 6: return Fan::Right;
+      case 10: return Fan::Left;
+      default: return Fan::None;
+    }
+  }
+  if (pile.group == PileGroup::Reserve) {
+    switch (table.Param(gp::ReserveSpreading)) {
+      case 1: case 5: case 13: return Fan::Down;
+      case 2: return Fan::Right;
+      default: return Fan::None;
+    }
+  }
+  return Fan::None;
+}
 
 // Nearest integer of n / d, halves to even (d > 0, n >= 0).
 int RoundHalfEven(int n, int d) {
@@ -20,14 +41,6 @@ int RoundHalfEven(int n, int d) {
   const int r = n % d;
   if (2 * r > d || (2 * r == d && q % 2 == 1)) return q + 1;
   return q;
-}
-
-int SpreadingType(const Table& table, PileRef pile) {
-  switch (pile.group) {
-    case PileGroup::Tableau: return table.Param(gp::TableauSpreading);
-    case PileGroup::Reserve: return table.Param(gp::ReserveSpreading);
-    default: return 0;
-  }
 }
 
 // Steps between consecutive cards: face-down cards show less of themselves than face-up ones.
@@ -121,16 +134,22 @@ PilePoint CardPosition(const Table& table, PileRef pile, int index, int cardWidt
     const int d = ThicknessDepth(table, pile, CardCount(cards));
     return {base.x - d, base.y - d};
   }
-  const int type = SpreadingType(table, pile);
-  if (type == FanDown) {
-    const int room = table.mainGame.Word(word::LayoutRoomY) - cardHeight / 2;
-    return {base.x, base.y + FanOffset(table, cards, index, true, room)};
-  }
-  if (type == FanRight) {
-    const int room = table.mainGame.Word(word::LayoutRoomX) - cardWidth - 4;
-    return {base.x + FanOffset(table, cards, index, false, room), base.y};
+  const int downRoom = table.mainGame.Word(word::LayoutRoomY) - cardHeight / 2;
+  const int sideRoom = table.mainGame.Word(word::LayoutRoomX) - cardWidth - 4;
+  switch (FanOf(table, pile)) {
+    case Fan::Down: return {base.x, base.y + FanOffset(table, cards, index, true, downRoom)};
+    case Fan::DownFromFirst:
+      return {base.x, base.y + (index > 0 ? table.mainGame.Word(word::FaceUpStepY) : 0)};
+    case Fan::Right: return {base.x + FanOffset(table, cards, index, false, sideRoom), base.y};
+    case Fan::Left: return {base.x - FanOffset(table, cards, index, false, sideRoom), base.y};
+    case Fan::None: break;
   }
   return base;
+}
+
+bool IsSidewaysFan(const Table& table, PileRef pile) {
+  const Fan fan = FanOf(table, pile);
+  return pile.group == PileGroup::Tableau && (fan == Fan::Right || fan == Fan::Left);
 }
 
 PileArea PileCoverage(const Table& table, PileRef pile, int cardWidth, int cardHeight) {
@@ -143,6 +162,7 @@ PileArea PileCoverage(const Table& table, PileRef pile, int cardWidth, int cardH
   const int count = CardCount(table.piles.Pile(pile));
   if (count > 0) {
     const PilePoint last = CardPosition(table, pile, count - 1, cardWidth, cardHeight);
+    area.left = std::min(area.left, last.x);
     area.right = std::max(area.right, last.x + cardWidth);
     area.bottom = std::max(area.bottom, last.y + cardHeight);
   }

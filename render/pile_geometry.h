@@ -31,6 +31,9 @@ int ThicknessCap(PileRef pile);
 // put every card on the stack's top.
 PilePoint CardPosition(const Table& table, PileRef pile, int index, int cardWidth, int cardHeight);
 
+// True for columns whose cards overlap sideways (fanned right or left).
+bool IsSidewaysFan(const Table& table, PileRef pile);
+
 // The whole area the pile's cards cover now (its base card rectangle when empty), including
 // the stacked edge of a thick pile.
 struct PileArea {
