@@ -1,0 +1,390 @@
+#include "app/frm_main.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <cstdio>
+
+#include "app/window_texts.h"
+#include "core/text.h"
+#include "deal/new_deal.h"
+#include "deal/random_generator.h"
+#include "games/catalogue_reader.h"
+#include "games/game_catalogue.h"
+#include "platform/event_wait.h"
+#include "platform/message_boxes.h"
+#include "platform/screen_metrics.h"
+#include "store/settings.h"
+#include "store/settings_keys.h"
+#include "store/window_placement.h"
+
+namespace quillon {
+
+namespace {
+constexpr int WheelStepPixels = 40;
+constexpr std::chrono::milliseconds DealDrawnLimit{5000};
+constexpr int DefaultGame = 18;
+}  // namespace
+
+void WindowTableView::UpdateCaption() { form_.UpdateCaption(); }
+
+TfrmMain::TfrmMain(Table& table, MainWindowSetup setup)
+    : table_(table),
+      setup_(std::move(setup)),
+      profile_(setup_.dataFolder / table.Read(pos::ConfigFileName)),
+      messages_(this),
+      advice_(profile_, this),
+      libraries_(setup_.program.path),
+      loader_(libraries_, messages_),
+      preferences_(profile_),
+      cards_(table_, loader_, preferences_, messages_, setup_.dataFolder),
+      chooser_(table_, cards_, preferences_, advice_),
+      view_(*this, messages_),
+      engine_{table_, view_} {
+  setObjectName(QStringLiteral("TfrmMain"));
+  setWindowTitle(Q(ProgramName));
+  cards_.SetScreenWidth([this] { return ScreenWidth(); });
+  fullScreen_.m_Form = this;
+
+  auto* central = new QWidget(this);
+  auto* row = new QHBoxLayout(central);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  tableWidget_ = new TableWidget(central);
+  scrollBar_ = new QScrollBar(Qt::Vertical, central);
+  scrollBar_->setObjectName(QStringLiteral("ScrollBar1"));
+  row->addWidget(tableWidget_, 1);
+  row->addWidget(scrollBar_);
+  setCentralWidget(central);
+
+  CreateMenus();
+  CreateToolBar();
+  CreatePanels();
+  CreatePopupMenus();
+  statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+
+  tableWidget_->onResized = [this](QSize) { Relayout(); };
+  tableWidget_->onWheel = [this](int steps) { ScrollBy(steps); };
+  tableWidget_->onContextMenu = [this](QPoint at) {
+    if (table_.Read(pos::ShowMainPopupMenu) == "Y") popTable_->popup(at);
+  };
+  connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int) { Relayout(); });
+  timer1_.setObjectName(QStringLiteral("Timer1"));
+  timer1_.setInterval(1000);
+  connect(&timer1_, &QTimer::timeout, this, [this] { UpdateTimeDisplay(); });
+}
+
+TfrmMain::~TfrmMain() = default;
+
+// ---- start-up ----
+
+void TfrmMain::StartUpFailureSink::InfoMessage(const std::string& text) {
+  // Also on standard error: the program ends after this box.
+  std::fprintf(stderr, "%s\n", text.c_str());
+  messages_.InfoMessage(text);
+}
+
+bool TfrmMain::Initialise() {
+  if (!libraries_.OpenMainLibrary(startUpFailure_)) return false;
+  QImage icon;
+  if (loader_.LoadResourceBitmap(icon, "PROGRAM_ICON")) QApplication::setWindowIcon(QPixmap::fromImage(icon));
+  for (int flag : {GameInProgress, ClockRunning, WinAnimationRunning, EndCheckPending}) table_.stateFlags.Set(flag, 0);
+  table_.stateFlags.Set(FirstActivationPending, 1);
+
+  const LoadedSettings loaded = LoadSettings(profile_, table_);
+  // Autoplay is not offered yet, but its stored choice is kept for when it is.
+  Action("mnuAutoplay")->setChecked(loaded.autoplay.value_or(false));
+  setCursor(loader_.MainWindowCursor(std::atoi(table_.Read(pos::CursorChoice).c_str())));
+  ApplyToolBarSettings();
+  ApplyPanels();
+  ApplyScrollBarAndStatusBar();
+
+  const std::filesystem::path gamesDat = setup_.program.path / "GAMES.DAT";
+  std::error_code error;
+  if (!std::filesystem::exists(gamesDat, error)) {
+    startUpFailure_.InfoMessage(MissingCatalogueMessage(gamesDat));
+    return false;
+  }
+  if (auto failure = ReadCatalogue(table_, gamesDat)) {
+    startUpFailure_.InfoMessage(*failure);
+    return false;
+  }
+  if (table_.mainGame.GameCatalogue.empty()) {
+    startUpFailure_.InfoMessage("No game found in " + gamesDat.string());
+    return false;
+  }
+  cards_.CheckCardSet004();
+  cards_.ApplyCardSize();
+  table_.mainGame.SetWord(word::CardSizeState, CardSizeNoticeAtStartUp);
+  SeedRandomGenerator(table_);
+  WriteVersionMarker(setup_.program);
+  renderer_ = std::make_unique<TableRenderer>(table_, cards_, loader_, messages_);
+  renderer_->SetPreferences(&preferences_);
+  renderer_->SetDataFolder(setup_.dataFolder);
+  renderer_->onSurfaceChanged = [this](const QRect& r) { tableWidget_->update(r); };
+  tableWidget_->SetSurface(&renderer_->Surface());
+  initialised_ = true;
+  return true;
+}
+
+void TfrmMain::RestoreAndShow() {
+  const QSize screen = platform::ScreenSizeOf(this);
+  const WindowPlacement placement = LoadWindowPlacement(profile_, screen.width(), screen.height());
+  setGeometry(placement.left, placement.top, std::max(placement.width, 200), std::max(placement.height, 150));
+  if (placement.maximized) {
+    showMaximized();
+  } else {
+    show();
+  }
+  if (placement.fullScreen) SetFullScreen(true);
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (activationDone_ || !initialised_) return;
+  activationDone_ = true;
+  // After the window's first paint: the first deal.
+  QTimer::singleShot(0, this, [this] { FirstActivation(); });
+}
+
+void TfrmMain::FirstActivation() {
+  table_.stateFlags.Set(FirstActivationPending, 0);
+  UpdateCaption();
+  int game = std::atoi(table_.Read(pos::GameNumber).c_str());
+  if (CatalogueIndex(table_.mainGame, game) < 0) {
+    game = CatalogueIndex(table_.mainGame, DefaultGame) >= 0 ? DefaultGame
+                                                             : CatalogueLineNumber(table_.mainGame.GameCatalogue.front());
+  }
+  table_.Write(pos::GameNumber, std::to_string(game));
+  table_.Write(pos::GameName, GameName(table_.mainGame, game));
+  if (!LoadGame()) return;
+  // The deal left on the table last time comes back.
+  const std::optional<DealInProgress> kept = LoadDealInProgress(profile_);
+  const bool replay = kept && kept->game == game;
+  if (replay) table_.Write(pos::DealNumber, kept->dealNumber);
+  StartGame(replay ? DealChoice::SameNumber : DealChoice::NewRandomDeal);
+  tableWidget_->repaint();  // on screen now, not at the next turn of the event loop
+  firstTableDrawn_ = true;
+  if (setup_.onFirstTableDrawn) setup_.onFirstTableDrawn(*this);
+}
+
+int TfrmMain::ScreenWidth() const { return platform::ScreenSizeOf(this).width(); }
+
+char TfrmMain::CardSizeLetter() const {
+  const std::string letter = table_.Read(pos::CardSizeClass);
+  return letter.empty() ? 'B' : letter[0];
+}
+
+// ---- games ----
+
+bool TfrmMain::LoadGame() {
+  if (auto failure = LoadGameParameters(table_, setup_.program.path / "GAMES.DAT")) {
+    messages_.InfoMessage(*failure);
+    return false;
+  }
+  // The customize dialog is not offered yet, so its command stays disabled whatever fits.
+  chooser_.ChooseCardSizeForGame(ScreenWidth());
+  return true;
+}
+
+void TfrmMain::StartGame(DealChoice choice) {
+  platform::WaitCursor hourglass;
+  UpdateCaption();
+  timer1_.stop();
+  lblTime_->setText(ClockText(0));
+  table_.mainGame.SetWord(word::DealDrawn, 0);
+  PrepareNewDeal(engine_, choice);
+  SaveDealInProgress(profile_, {std::atoi(table_.Read(pos::GameNumber).c_str()), table_.Read(pos::DealNumber)});
+  ApplyPanels();
+  Relayout();
+  platform::WaitWithMessages([this] { return table_.mainGame.Word(word::DealDrawn) != 0; }, DealDrawnLimit);
+  // The clock starts when the deal is shown.
+  if (!table_.stateFlags.IsSet(ClockRunning)) {
+    gameStart_ = std::chrono::steady_clock::now();
+    table_.stateFlags.Set(ClockRunning, 1);
+    timer1_.start();
+    UpdateTimeDisplay();
+  }
+}
+
+void TfrmMain::UpdateTimeDisplay() {
+  if (!table_.stateFlags.IsSet(ClockRunning)) return;
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - gameStart_).count();
+  lblTime_->setText(ClockText(seconds));
+}
+
+void TfrmMain::Relayout() {
+  if (!initialised_ || renderer_ == nullptr) return;
+  const QSize size = tableWidget_->size();
+  WindowMetrics metrics;
+  metrics.clientWidth = size.width();
+  metrics.clientHeight = size.height();
+  metrics.windowHeight = height();
+  metrics.screenHeight = platform::ScreenSizeOf(this).height();
+  metrics.statusBarShown = statusBar()->isVisible();
+  metrics.statusBarTop = size.height() - 1;
+  metrics.statusBarHeight = statusBar()->height();
+  metrics.scrollPosition = scrollBar_->isVisible() ? scrollBar_->value() : 0;
+  area_ = MainWindowArea(metrics);
+  renderer_->SetScrollBarVisible(scrollBar_->isVisible());
+  renderer_->Resize(size.width(), size.height());
+  if (table_.Param(gp::Cards) == 0) return;  // no game loaded yet
+  const auto card = FindCardSizeClass(CardSizeLetter()).value_or(CardSizeClasses[2]);
+  ComputeLayout(table_, area_, card);
+  renderer_->PrepareBackground();
+  renderer_->DrawTable();
+  UpdateScrollRange();
+  tableWidget_->update();
+}
+
+void TfrmMain::UpdateScrollRange() {
+  // The table scrolls as far as its lowest card reaches below the window.
+  const int visible = tableWidget_->height();
+  const int bottom = table_.mainGame.Word(TableBottomWord);
+  const QSignalBlocker quiet(scrollBar_);
+  scrollBar_->setRange(0, std::max(0, bottom - visible));
+  scrollBar_->setPageStep(std::max(visible, 1));
+  scrollBar_->setSingleStep(WheelStepPixels);
+}
+
+void TfrmMain::ScrollBy(int steps) {
+  if (!scrollBar_->isVisible()) return;
+  scrollBar_->setValue(scrollBar_->value() + steps * WheelStepPixels);
+}
+
+void TfrmMain::UpdateCaption() {
+  const QString caption = QString::fromStdString(CaptionText(table_));
+  if (windowTitle() != caption) setWindowTitle(caption);
+}
+
+bool TfrmMain::Ask(const std::string& question) {
+  if (setup_.ask) return setup_.ask(question);
+  return platform::ConfirmOkCancel(this, Q(ProgramName), QString::fromStdString(question));
+}
+
+void TfrmMain::NewGameCommand() {
+  if (!ConfirmQuitGame(table_, [this](const std::string& q) { return Ask(q); })) return;
+  StartGame(DealChoice::NewRandomDeal);
+}
+
+void TfrmMain::OpenGameCommand() {
+  const std::string player = TrimRightBlanks(table_.Read(pos::PlayerName));
+  const int current = std::atoi(table_.Read(pos::GameNumber).c_str());
+  const std::optional<ChosenGame> chosen =
+      setup_.chooseGame ? setup_.chooseGame(table_.mainGame, current)
+                        : ChooseGameFromList(this, table_.mainGame, current);
+  table_.Write(pos::PlayerName, player);
+  if (!chosen) return;
+  // The plain list writes nothing itself: the choice is saved here.
+  OpenChosenGame(chosen->number, chosen->name, player, true);
+}
+
+bool TfrmMain::OpenChosenGame(int gameNumber, const std::string& gameName, const std::string& playerName,
+                              bool saveChoice) {
+  platform::WaitCursor hourglass;
+  const bool otherGame = gameNumber != std::atoi(table_.Read(pos::GameNumber).c_str());
+  const bool otherPlayer = playerName != TrimRightBlanks(table_.Read(pos::PlayerName));
+  if (!(otherGame || otherPlayer || !table_.stateFlags.IsSet(GameInProgress))) return false;
+  if (!ConfirmQuitGame(table_, [this](const std::string& q) { return Ask(q); })) return false;
+  if (otherPlayer) {
+    table_.Write(pos::PlayerName, playerName);
+    profile_.WriteString(setting::UserDefault.section, setting::UserDefault.key, playerName);
+    UpdateCaption();
+  }
+  if (otherGame || table_.mainGame.Word(word::CardSizeState) == CardSizeNoticeAtStartUp) {
+    table_.mainGame.SetWord(word::CardSizeState, CardSizeNoticeAllowed);
+  }
+  table_.Write(pos::GameNumber, std::to_string(gameNumber));
+  table_.Write(pos::GameName, gameName);
+  // A game that is not loaded yet is read from GAMES.DAT; another game always is.
+  if (otherGame || table_.Param(gp::Cards) == 0) {
+    if (!LoadGame()) return true;
+  }
+  StartGame(DealChoice::NewRandomDeal);
+  if (saveChoice) {
+    profile_.WriteEntries({{"Preference", "Game", std::to_string(gameNumber)},
+                           {"Preference", "Game_Name", gameName},
+                           {"Preference", "Game_TreeNum", "-30"},
+                           {"Preference", "Game_TreePos", "-1"},
+                           {"Preference", "Game_TreeType", "-1"}});
+  }
+  return true;
+}
+
+void TfrmMain::ShowAbout() {
+  QMessageBox box(this);
+  box.setWindowTitle(QStringLiteral("About ") + Q(ProgramName));
+  QImage picture;
+  if (loader_.LoadResourceBitmap(picture, "ABOUT")) box.setIconPixmap(QPixmap::fromImage(picture));
+  box.setText(Q(ProgramName) + QStringLiteral(" ") + Q(ProgramVersion) +
+              QStringLiteral("\nFreeware version\n\nA patience program: one table for a whole catalogue of games."));
+  box.exec();
+}
+
+// ---- full screen, resizing, closing ----
+
+void TfrmMain::SetFullScreen(bool on) {
+  if (on == fullScreen_.Fullscreen()) return;
+  Action("mnuFullScreen")->setChecked(on);
+  menuBar()->setVisible(!on);
+  if (on) statusBarBeforeFullScreen_ = statusBar()->isVisible();
+  fullScreen_.SetFullscreen(on);
+  statusBar()->setVisible(on ? false : statusBarBeforeFullScreen_);
+  tbRestoreAfterFS_->setVisible(on);
+  activateWindow();
+  raise();
+  Relayout();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  Relayout();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  if (closing_ || !FormCloseQuery()) {
+    if (!closing_) event->ignore();
+    return;
+  }
+  closing_ = true;
+  FormClose();
+  event->accept();
+}
+
+bool TfrmMain::FormCloseQuery() {
+  if (initialised_) {
+    WindowPlacement placement;
+    const bool full = fullScreen_.Fullscreen();
+    placement.maximized = full ? fullScreen_.RememberedMaximized() : isMaximized();
+    const QRect normal = full ? fullScreen_.RememberedGeometry() : normalGeometry();
+    placement.left = normal.x();
+    placement.top = normal.y();
+    placement.width = normal.width();
+    placement.height = normal.height();
+    placement.fullScreen = full;
+    SaveWindowPlacement(profile_, placement);
+  }
+  if (table_.stateFlags.IsSet(WinAnimationRunning)) {
+    table_.stateFlags.Set(WinAnimationRunning, 0);
+    table_.mainGame.SetWord(word::ClosePending, 1);
+    return false;
+  }
+  if (ReadSetting(profile_, setting::ConfirmQuit) != "N" && !Ask(std::string(ExitQuestion))) {
+    table_.mainGame.SetWord(word::ClosePending, 0);
+    return false;
+  }
+  return true;
+}
+
+void TfrmMain::FormClose() {
+  hide();
+  timer1_.stop();
+  if (initialised_) SaveSettingsAtClose(profile_, table_, Action("mnuAutoplay")->isChecked());
+}
+
+}  // namespace quillon

@@ -1,0 +1,173 @@
+#pragma once
+// The main window: menus, toolbar, time and score panels, status bar, the table with its
+// scroll bar, and the commands that start games.
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/full_screen.h"
+#include "app/game_commands.h"
+#include "render/table_renderer.h"
+#include "app/table_widget.h"
+#include "core/table.h"
+#include "deal/new_deal.h"
+#include "engine/engine.h"
+#include "games/layout.h"
+#include "render/card_graphics.h"
+#include "render/card_size_chooser.h"
+#include "render/profile_preference_store.h"
+#include "render/resource_libraries.h"
+#include "render/resource_loader.h"
+#include "store/data_folder.h"
+#include "store/profile_file.h"
+#include "store/settings_keys.h"
+#include "ui/advanced_form.h"
+#include "ui/advice_dialog.h"
+#include "ui/dialog_message_sink.h"
+#include "ui/game_list_dialog.h"
+
+namespace quillon {
+
+class TfrmMain;
+
+// The engine's view of the window.
+class WindowTableView : public TableView {
+ public:
+  WindowTableView(TfrmMain& form, MessageSink& messages) : form_(form), messages_(messages) {}
+  void InfoMessage(const std::string& text) override { messages_.InfoMessage(text); }
+  void UpdateCaption() override;
+
+ private:
+  TfrmMain& form_;
+  MessageSink& messages_;
+};
+
+// What the window needs from outside; tests replace the questions and the game list.
+struct MainWindowSetup {
+  ProgramFolder program;
+  std::filesystem::path dataFolder;  // ends with "/"
+  AskOkCancel ask;                   // empty: a real OK/Cancel box
+  std::function<std::optional<ChosenGame>(const TMainGame&, int current)> chooseGame;  // empty: the list
+  // Called once the first deal is shown (tests and the start-up benchmark).
+  std::function<void(TfrmMain&)> onFirstTableDrawn;
+};
+
+class TfrmMain : public C_TAdvancedForm<QMainWindow> {
+ public:
+  TfrmMain(Table& table, MainWindowSetup setup);
+  ~TfrmMain() override;
+
+  // Loads SOL.RGF, the settings and the catalogue; false (after its message) ends the program.
+  bool Initialise();
+  // Places the window as it was saved, then shows it; the first deal follows.
+  void RestoreAndShow();
+
+  // The commands.
+  void NewGameCommand();
+  void OpenGameCommand();
+  bool OpenChosenGame(int gameNumber, const std::string& gameName, const std::string& playerName,
+                      bool saveChoice);
+  void SetFullScreen(bool on);
+  void UpdateCaption();
+
+  // What the window shows, for tests and the layout report.
+  Table& GameTable() { return table_; }
+  const LayoutArea& Area() const { return area_; }
+  char CardSizeLetter() const;
+  QWidget* TableSurfaceWidget() const { return tableWidget_; }
+  QAction* Action(const QString& objectName) const;
+  QLabel* TimeLabel() const { return lblTime_; }
+  QLabel* ScoreLabel() const { return lblScore_; }
+  QScrollBar* ScrollBar() const { return scrollBar_; }
+  QToolBar* ToolBar() const { return toolBar_; }
+  bool FirstTableDrawn() const { return firstTableDrawn_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QAction* AddCommand(QMenu* menu, const QString& objectName, const QString& text,
+                      const QKeySequence& key, void (TfrmMain::*handler)());
+  void CreateMenus();
+  void CreateToolBar();
+  void CreatePanels();
+  void CreatePopupMenus();
+  void ApplyToolBarSettings();
+  void ApplyPanels();
+  void ApplyScrollBarAndStatusBar();
+  QIcon ToolBarIcon(const std::string& base, bool hasDisabledPicture);
+  bool ProfileFlag(const TextKey& key) const;
+  void WriteFlag(const TextKey& key, bool on);
+
+  void FirstActivation();
+  bool LoadGame();
+  void StartGame(DealChoice choice);
+  void Relayout();
+  void UpdateScrollRange();
+  void UpdateTimeDisplay();
+  void ScrollBy(int steps);
+  bool FormCloseQuery();
+  void FormClose();
+  bool Ask(const std::string& question);
+  void ShowAbout();
+  int ScreenWidth() const;
+
+  // The messages after which the program ends.
+  class StartUpFailureSink : public MessageSink {
+   public:
+    explicit StartUpFailureSink(MessageSink& messages) : messages_(messages) {}
+    void InfoMessage(const std::string& text) override;
+
+   private:
+    MessageSink& messages_;
+  };
+
+  Table& table_;
+  MainWindowSetup setup_;
+  ProfileFile profile_;
+  DialogMessageSink messages_;
+  StartUpFailureSink startUpFailure_{messages_};
+  AdviceDialog advice_;
+  ResourceLibraries libraries_;
+  ResourceLoader loader_;
+  ProfilePreferenceStore preferences_;
+  CardGraphics cards_;
+  CardSizeChooser chooser_;
+  WindowTableView view_;
+  Engine engine_;
+  std::unique_ptr<TableRenderer> renderer_;
+  C_TFullScreen fullScreen_;
+
+  TableWidget* tableWidget_ = nullptr;
+  QScrollBar* scrollBar_ = nullptr;
+  QToolBar* toolBar_ = nullptr;
+  QLabel* lblTime_ = nullptr;
+  QLabel* lblScore_ = nullptr;
+  QAction* tbRestoreAfterFS_ = nullptr;
+  QMenu* popTable_ = nullptr;
+  QMenu* popToolBar_ = nullptr;
+  QTimer timer1_;
+  std::chrono::steady_clock::time_point gameStart_{};
+  LayoutArea area_{};
+  bool initialised_ = false;
+  bool firstTableDrawn_ = false;
+  bool activationDone_ = false;
+  bool closing_ = false;
+  bool statusBarBeforeFullScreen_ = false;
+};
+
+}  // namespace quillon

@@ -1,0 +1,16 @@
+#pragma once
+// For tests and the start-up benchmark: with QUILLON_LAYOUT_REPORT set to a file name, the
+// program writes there, once the first deal is drawn, what it shows: the game, the deal, the
+// card size, the table's area, where the table lies on the screen and when it was drawn.
+#include <QString>
+
+namespace quillon {
+
+class TfrmMain;
+
+inline constexpr const char* LayoutReportVariable = "QUILLON_LAYOUT_REPORT";
+
+// Writes the report when the variable names a file; does nothing otherwise.
+void WriteLayoutReport(TfrmMain& form);
+
+}  // namespace quillon

@@ -1,0 +1,345 @@
+// The main window on the offscreen platform, with the catalogue and SOL.RGF of this build and
+// a fresh data folder: the first deal, the game commands, the caption and the close sequence.
+#include "app/frm_main.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QWheelEvent>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+#include "core/pile_string.h"
+#include "games/game_catalogue.h"
+#include "modal_box_answerer.h"
+#include "platform/event_wait.h"
+
+namespace quillon {
+namespace {
+
+using namespace std::chrono_literals;
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  std::filesystem::path DataFolder() const { return dataDir_.path().toStdString() + "/"; }
+  ProfileFile Profile() const { return ProfileFile(DataFolder() / "Cfg.dat"); }
+  std::string Stored(std::string_view section, std::string_view key) const {
+    return Profile().ReadString(section, key, "<none>");
+  }
+
+  // Opens the window as the program does and waits until its first deal is drawn.
+  bool Start(const std::filesystem::path& program = QUILLON_OUTPUT_DIR) {
+    table_ = std::make_unique<Table>();
+    MainWindowSetup setup;
+    setup.program = ProgramFolder::At(program);
+    setup.dataFolder = DataFolder();
+    setup.ask = [this](const std::string& question) {
+      questions_.push_back(question);
+      return answer_;
+    };
+    setup.chooseGame = [this](const TMainGame&, int) { return choice_; };
+    form_ = std::make_unique<TfrmMain>(*table_, setup);
+    if (!form_->Initialise()) return false;
+    form_->RestoreAndShow();
+    platform::WaitWithMessages([this] { return form_->FirstTableDrawn(); }, 20s);
+    return form_->FirstTableDrawn();
+  }
+  void Close() {
+    form_->close();
+    form_.reset();
+  }
+  Table& T() { return *table_; }
+  std::string Deal() { return T().Read(pos::DealNumber); }
+  int Game() { return std::atoi(T().Read(pos::GameNumber).c_str()); }
+  // A catalogue game other than Spider.
+  ChosenGame OtherGame() {
+    for (const std::string& line : T().mainGame.GameCatalogue) {
+      const int number = CatalogueLineNumber(line);
+      if (number != 18 && number >= 0 && number < FirstNonCatalogueNumber) {
+        return {number, GameName(T().mainGame, number)};
+      }
+    }
+    ADD_FAILURE() << "the catalogue offers no game but Spider";
+    return {};
+  }
+  int CardsOnTable() {
+    int cards = 0;
+    for (PileGroup group : {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}) {
+      for (const PileString& pile : T().piles.List(group)) cards += CardCount(pile);
+    }
+    return cards;
+  }
+
+  QTemporaryDir dataDir_;
+  std::unique_ptr<Table> table_;
+  std::unique_ptr<TfrmMain> form_;
+  std::vector<std::string> questions_;
+  bool answer_ = true;
+  std::optional<ChosenGame> choice_;
+};
+
+TEST_F(MainWindowTest, FirstRunDealsSpiderAndDrawsItInsideTheTable) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Game(), 18);
+  EXPECT_EQ(form_->windowTitle().toStdString(), "Quillon 2004 5.20  [Spider]");
+  EXPECT_TRUE(T().stateFlags.IsSet(GameInProgress));
+  EXPECT_TRUE(T().stateFlags.IsSet(ClockRunning));
+  EXPECT_EQ(Deal().size(), 13u);
+  EXPECT_EQ(CardsOnTable(), T().Param(gp::Cards));
+  EXPECT_EQ(form_->TimeLabel()->text(), "0:00:00");
+  // Every dealt column lies inside the table's area.
+  const LayoutArea& area = form_->Area();
+  for (int i = 0; i < MaxTableauColumns; ++i) {
+    if (T().piles.TableauList[i].empty()) continue;
+    EXPECT_GE(T().mainGame.TableauLeft(i), 0) << i;
+    EXPECT_LE(T().mainGame.TableauLeft(i) + 71, area.width) << i;
+    EXPECT_GE(T().mainGame.TableauTop(i), area.top) << i;
+  }
+  // A first run creates the three players.
+  EXPECT_EQ(Stored("Users", "User003"), "Player 3");
+  EXPECT_EQ(Stored("Deal_In_Progress", "Deal_Number"), Deal());
+}
+
+TEST_F(MainWindowTest, CommandsHaveTheirShortcutsAndUnbuiltOnesAreDisabled) {
+  ASSERT_TRUE(Start());
+  const struct {
+    const char* name;
+    QKeySequence key;
+    bool enabled;
+  } commands[] = {{"mnuNewGame", QKeySequence(Qt::Key_F2), true},
+                  {"mnuOpenGame", QKeySequence(Qt::CTRL | Qt::Key_F12), true},
+                  {"mnuPlayers", QKeySequence(Qt::CTRL | Qt::Key_L), false},
+                  {"mnuUndo", QKeySequence(Qt::CTRL | Qt::Key_Z), false},
+                  {"mnuRedo", QKeySequence(Qt::CTRL | Qt::Key_Y), false},
+                  {"mnuAutoplay", QKeySequence(Qt::Key_F7), false},
+                  {"mnuCustomize", QKeySequence(Qt::CTRL | Qt::Key_U), false},
+                  {"mnuRules", QKeySequence(Qt::Key_F1), false},
+                  {"mnuInsertBookmark", QKeySequence(), false},
+                  {"mnuGotoBookmark", QKeySequence(), false},
+                  {"mnuExit", QKeySequence(), true}};
+  for (const auto& c : commands) {
+    QAction* action = form_->Action(c.name);
+    ASSERT_NE(action, nullptr) << c.name;
+    EXPECT_EQ(action->shortcut(), c.key) << c.name;
+    EXPECT_EQ(action->isEnabled(), c.enabled) << c.name;
+  }
+  EXPECT_EQ(form_->Action("mnuAbout")->text(), "A&bout Quillon 2004...");
+}
+
+TEST_F(MainWindowTest, NewGameDealsAgainWithoutAskingByDefault) {
+  ASSERT_TRUE(Start());
+  const std::string first = Deal();
+  form_->Action("mnuNewGame")->trigger();
+  EXPECT_NE(Deal(), first);
+  EXPECT_TRUE(questions_.empty());
+  EXPECT_EQ(Stored("Deal_In_Progress", "Deal_Number"), Deal());
+  EXPECT_EQ(CardsOnTable(), T().Param(gp::Cards));
+}
+
+TEST_F(MainWindowTest, NewGameAsksFirstWhenThePlayerWantsToBeAsked) {
+  ASSERT_TRUE(Start());
+  T().Write(pos::ConfirmQuitGame, "Y");
+  const std::string first = Deal();
+  answer_ = false;
+  form_->NewGameCommand();
+  EXPECT_EQ(Deal(), first);
+  ASSERT_EQ(questions_, std::vector<std::string>{"Quit this game?"});
+  answer_ = true;
+  form_->NewGameCommand();
+  EXPECT_NE(Deal(), first);
+}
+
+TEST_F(MainWindowTest, OpeningAGameDealsItAndRemembersTheChoice) {
+  ASSERT_TRUE(Start());
+  const ChosenGame other = OtherGame();
+  choice_ = std::nullopt;  // cancelled
+  const std::string spiderDeal = Deal();
+  form_->Action("mnuOpenGame")->trigger();
+  EXPECT_EQ(Game(), 18);
+  EXPECT_EQ(Deal(), spiderDeal);
+
+  choice_ = other;
+  form_->Action("mnuOpenGame")->trigger();
+  EXPECT_EQ(Game(), other.number);
+  EXPECT_EQ(form_->windowTitle().toStdString(), "Quillon 2004 5.20  [" + other.name + "]");
+  EXPECT_EQ(Stored("Preference", "Game"), std::to_string(other.number));
+  EXPECT_EQ(Stored("Preference", "Game_Name"), other.name);
+  EXPECT_EQ(CardsOnTable(), T().Param(gp::Cards));
+
+  // The game and player already in progress: nothing happens.
+  const std::string dealt = Deal();
+  const std::string player = T().Read(pos::PlayerName);
+  EXPECT_FALSE(form_->OpenChosenGame(other.number, other.name, player, false));
+  EXPECT_EQ(Deal(), dealt);
+}
+
+TEST_F(MainWindowTest, ClosingSavesTheWindowAndTheNextStartRestoresGameAndDeal) {
+  ASSERT_TRUE(Start());
+  choice_ = OtherGame();
+  form_->OpenGameCommand();
+  const int game = Game();
+  const std::string deal = Deal();
+  form_->setGeometry(120, 90, 800, 600);
+  const QRect placed = form_->normalGeometry();
+  Close();
+  EXPECT_EQ(Stored("Preference", "MainWindowState_Maximized"), "N");
+  EXPECT_EQ(Stored("Preference", "MainWindowState_Left"), std::to_string(placed.x()));
+  EXPECT_EQ(Stored("Preference", "MainWindowState_Width"), std::to_string(placed.width()));
+  EXPECT_EQ(Stored("Preference", "Full_Screen"), "N");
+
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Game(), game);
+  EXPECT_EQ(Deal(), deal);
+  EXPECT_EQ(form_->geometry().size(), placed.size());
+}
+
+TEST_F(MainWindowTest, AMaximisedWindowKeepsTheSizeSavedBefore) {
+  ProfileFile profile = Profile();
+  profile.WriteEntries({{"Preference", "MainWindowState_Width", "700"},
+                        {"Preference", "MainWindowState_Height", "500"},
+                        {"Preference", "MainWindowState_Maximized", "Y"}});
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(form_->isMaximized());
+  Close();
+  EXPECT_EQ(Stored("Preference", "MainWindowState_Maximized"), "Y");
+  EXPECT_EQ(Stored("Preference", "MainWindowState_Width"), "700");
+  EXPECT_EQ(Stored("Preference", "MainWindowState_Height"), "500");
+}
+
+TEST_F(MainWindowTest, ExitAsksWhenConfirmQuitIsSet) {
+  Profile().WriteString("Preference", "ConfirmQuit", "Y");
+  ASSERT_TRUE(Start());
+  answer_ = false;
+  EXPECT_FALSE(form_->close());
+  EXPECT_TRUE(form_->isVisible());
+  ASSERT_EQ(questions_, std::vector<std::string>{"Exit Quillon 2004?"});
+  answer_ = true;
+  EXPECT_TRUE(form_->close());
+}
+
+TEST_F(MainWindowTest, CloseDuringTheWinningAnimationStopsItAndStaysOpen) {
+  ASSERT_TRUE(Start());
+  T().stateFlags.Set(WinAnimationRunning, 1);
+  EXPECT_FALSE(form_->close());
+  EXPECT_FALSE(T().stateFlags.IsSet(WinAnimationRunning));
+  EXPECT_EQ(T().mainGame.Word(word::ClosePending), 1);
+  EXPECT_TRUE(form_->close());
+}
+
+TEST_F(MainWindowTest, ResizingLaysTheTableOutAgain) {
+  ASSERT_TRUE(Start());
+  form_->resize(1000, 700);
+  QCoreApplication::processEvents();
+  const int wide = T().mainGame.TableauLeft(9);
+  form_->resize(700, 500);
+  QCoreApplication::processEvents();
+  const int narrow = T().mainGame.TableauLeft(9);
+  EXPECT_LT(narrow, wide);
+  EXPECT_LE(narrow + 59, form_->Area().width);  // the last column still fits (cards M at least)
+}
+
+TEST_F(MainWindowTest, TheWheelScrollsATableTallerThanTheWindow) {
+  ASSERT_TRUE(Start());
+  form_->resize(900, 220);
+  QCoreApplication::processEvents();
+  QScrollBar* bar = form_->ScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  ASSERT_GT(bar->maximum(), 0) << "the dealt columns reach below a short window";
+  const int top = T().mainGame.TableauTop(0);
+  QWidget* surface = form_->TableSurfaceWidget();
+  QWheelEvent down(QPointF(10, 10), surface->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(surface, &down);
+  const int scrolled = bar->value();
+  EXPECT_GT(scrolled, 0);
+  EXPECT_EQ(T().mainGame.Word(word::ScrollOffset), scrolled);
+  EXPECT_EQ(T().mainGame.TableauTop(0), top - scrolled);  // the table moved up under the window
+  for (int i = 0; i < 50; ++i) QCoreApplication::sendEvent(surface, &down);
+  EXPECT_EQ(bar->value(), bar->maximum());  // never beyond the lowest card
+}
+
+TEST_F(MainWindowTest, ToolbarPopupAndPanelsWriteTheirSettings) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(form_->ToolBar()->iconSize(), QSize(24, 24));
+  QMenu* popup = form_->findChild<QMenu*>("popToolBar");
+  ASSERT_NE(popup, nullptr);
+  auto trigger = [popup](const QString& text) {
+    for (QAction* a : popup->actions()) {
+      if (a->text() == text) return a->trigger(), true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(trigger("Small icons"));
+  EXPECT_EQ(form_->ToolBar()->iconSize(), QSize(16, 16));
+  EXPECT_EQ(Stored("Preference", "ToolBar_Large"), "N");
+  ASSERT_TRUE(trigger("Win 98 style"));
+  EXPECT_EQ(Stored("Preference", "ToolBar_XP"), "N");
+  EXPECT_FALSE(form_->Action("mnuNewGame")->icon().isNull());
+  ASSERT_TRUE(trigger("Show time"));  // checked before: hides the time
+  EXPECT_TRUE(form_->TimeLabel()->isHidden());
+  EXPECT_EQ(Stored("Preference", "Show_Time"), "N");
+}
+
+TEST_F(MainWindowTest, FullScreenHidesTheMenuAndIsSavedAtClose) {
+  ASSERT_TRUE(Start());
+  form_->setGeometry(100, 100, 800, 600);
+  const QRect before = form_->geometry();
+  form_->Action("mnuFullScreen")->trigger();
+  EXPECT_TRUE(form_->menuBar()->isHidden());
+  EXPECT_TRUE(form_->findChild<QAction*>("tbRestoreAfterFS")->isVisible());
+  Close();
+  EXPECT_EQ(Stored("Preference", "Full_Screen"), "Y");
+  EXPECT_EQ(Stored("Preference", "MainWindowState_Width"), std::to_string(before.width()));
+
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(form_->Action("mnuFullScreen")->isChecked());
+  form_->findChild<QAction*>("tbRestoreAfterFS")->trigger();
+  EXPECT_FALSE(form_->menuBar()->isHidden());
+  EXPECT_FALSE(form_->Action("mnuFullScreen")->isChecked());
+}
+
+TEST_F(MainWindowTest, StoredValuesThatMakeNoSenseGiveTheDefaultGame) {
+  Profile().WriteEntries({{"Preference", "Game", "9999"},
+                          {"Deal_In_Progress", "Game", "9999"},
+                          {"Deal_In_Progress", "Deal_Number", "not a number"}});
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Game(), 18);
+  EXPECT_EQ(Deal().size(), 13u);
+  EXPECT_EQ(CardsOnTable(), T().Param(gp::Cards));
+}
+
+TEST_F(MainWindowTest, MissingSolRgfEndsTheStartWithItsMessage) {
+  QTemporaryDir empty;
+  test::ModalBoxAnswerer answerer;
+  table_ = std::make_unique<Table>();
+  MainWindowSetup setup;
+  setup.program = ProgramFolder::At(empty.path().toStdString());
+  setup.dataFolder = DataFolder();
+  TfrmMain form(*table_, setup);
+  EXPECT_FALSE(form.Initialise());
+  ASSERT_EQ(answerer.texts.size(), 1);
+  EXPECT_TRUE(answerer.texts[0].startsWith("Can't find/load ")) << answerer.texts[0].toStdString();
+  EXPECT_TRUE(answerer.texts[0].contains("SOL.RGF", Qt::CaseInsensitive));
+}
+
+TEST_F(MainWindowTest, MissingGamesDatEndsTheStartWithItsMessage) {
+  QTemporaryDir program;
+  std::filesystem::create_symlink(std::filesystem::path(QUILLON_OUTPUT_DIR) / "SOL.RGF",
+                                  program.filePath("SOL.RGF").toStdString());
+  test::ModalBoxAnswerer answerer;
+  table_ = std::make_unique<Table>();
+  MainWindowSetup setup;
+  setup.program = ProgramFolder::At(program.path().toStdString());
+  setup.dataFolder = DataFolder();
+  TfrmMain form(*table_, setup);
+  EXPECT_FALSE(form.Initialise());
+  ASSERT_EQ(answerer.texts.size(), 1);
+  EXPECT_TRUE(answerer.texts[0].startsWith("Cannot find file:")) << answerer.texts[0].toStdString();
+  EXPECT_TRUE(answerer.texts[0].contains(program.filePath("GAMES.DAT")));
+}
+
+}  // namespace
+}  // namespace quillon
