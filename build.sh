@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds, tests and starts Quillon on Debian 12.
+#   ./build.sh run    install the packages, build, start the game
 #   ./build.sh test   install the packages, build, run every test
 #   ./build.sh deps   install the packages only
 #   ./build.sh build  build only (into ./build)
@@ -40,8 +41,9 @@ run_tests() {
 }
 
 case "${1:-}" in
+  run) deps; build; exec "$BUILD_DIR/bin/quillon" ;;
   deps) deps ;;
   build) deps; build ;;
   test) deps; build; run_tests ;;
-  *) echo "usage: $0 test|deps|build" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|deps|build" >&2; exit 2 ;;
 esac

@@ -33,6 +33,8 @@ void PrepareNewDeal(Engine& engine, DealChoice choice) {
   Table& table = engine.table;
   ResetGameState(table);
   table.piles.Clear();
+  engine.history.Clear();
+  table.stateTicks[0] = 0;  // the stock-click counter of the games that count their clicks
   // A game is loaded once it has a card count; a deal starts from its parameters as loaded.
   if (table.Param(gp::Cards) != 0) RestoreGameParamsBackup(table);
   table.stateFlags.Set(ClockRunning, 0);

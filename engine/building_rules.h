@@ -2,6 +2,8 @@
 // Whether a card may be put on a pile: the general building rule shared by all games, the
 // rules of foundation groups, and the engine's own placing of a card on the first foundation
 // that takes it.
+#include <string_view>
+
 #include "engine/engine.h"
 
 namespace quillon {
@@ -36,6 +38,19 @@ class BuildingRules {
   // that takes it. True when the card moved.
   bool PlaceOnFirstFoundation(CardCode card, int first, int last) const;
 
+  // Whether the carried card (alone, or the run from it) may be dropped on the pile named
+  // "Dest", "Fila" or "Appogg" + two digits; any other name: false.
+  bool CanDropOnPile(CardCode card, std::string_view pileName) const;
+  bool CanDropOnFoundation(int foundation, CardCode card) const;
+  bool CanDropOnTableau(int column, CardCode card) const;
+  bool CanDropOnReserve(int reserve, CardCode card) const;
+  // Whether the run from `card` is in the order the game asks for, by the rules of `column`.
+  bool CheckRunOrder(CardCode card, int column) const;
+  // Whether the run from `card` is short enough for the free cells and spaces.
+  bool MaxRunLength(CardCode card, bool toEmptyColumn) const;
+  // A card at an open end of its row of columns or reserves.
+  bool IsOpenEndCard(CardCode card) const;
+
   // The query for placing `card` on foundation `foundation` with its own rule parameters.
   PlacementQuery FoundationQuery(int foundation, CardCode card, int firstBase, bool byPlayer) const;
 
@@ -49,6 +64,8 @@ class BuildingRules {
   bool AnyReserveHoldsCards() const;
   bool BuildsWithoutWrap(const PlacementQuery& query) const;
   int FoundationCount() const;
+  int EmptyColumns() const;
+  int EmptyReserves() const;
 
   Engine& engine_;
 };

@@ -1,7 +1,9 @@
 #pragma once
-// The context every part of the play engine shares: the table it plays on and the view that
-// shows it. Later parts (moves, history, autoplay) hang off the same context.
+// The context every part of the play engine shares: the table it plays on, the view that
+// shows it, the move history and where finished games are reported.
 #include "core/table.h"
+#include "engine/game_results.h"
+#include "engine/move_history.h"
 #include "engine/table_view.h"
 
 namespace quillon {
@@ -12,6 +14,13 @@ struct Engine {
   // True while the player carries one card rather than a run; pointer input keeps it up to
   // date. Cards the engine places itself are always single cards.
   bool singleCardDrag = true;
+  // The history of the game in progress, for undo, redo and bookmarks.
+  MoveHistory history{};
+  // Receives the result of every game that ends; none: results are not kept.
+  GameResultRecorder* results = nullptr;
+  // True while automatic play is switched on and available; it then turns uncovered cards up
+  // itself, so moves leave them alone.
+  bool autoplayActive = false;
 };
 
 }  // namespace quillon

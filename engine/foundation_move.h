@@ -1,6 +1,8 @@
 #pragma once
-// The one move the deal needs: a card played onto a foundation by the engine itself.
-// The full move engine (history step, redraw, sound, score, win test) replaces it later.
+// The bare pile change of a foundation move: the card leaves its pile and lands face up on the
+// foundation. MoveCard builds the player's move on it (history step, redraw, sound, score, win
+// test); the deal uses it alone, since cards the deal plays out are part of the deal and not
+// moves that undo could take back or that count as the first move.
 #include "core/table.h"
 
 namespace quillon {
@@ -8,9 +10,7 @@ namespace quillon {
 // Takes the card out of the pile that holds it and appends it face up to foundation
 // `foundation` (0-based). False, and nothing changed, when no pile holds the card or the
 // index is no foundation.
-//
-// Scoring: a card played here earns the score of a foundation move, which the scoring engine
-// adds (its UpdateScore runs after every move); until that engine exists no score is kept.
+// The score counts the card once UpdateScore runs (after the deal and after every move).
 bool MoveCardToFoundation(Table& table, CardCode card, int foundation);
 
 // Deletes the card's three digits from the first pile holding it, searching the waste, the

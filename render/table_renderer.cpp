@@ -6,7 +6,7 @@
 #include "core/pile_string.h"
 #include "core/text.h"
 #include "render/card_steps.h"
-#include "render/pile_geometry.h"
+#include "engine/pile_geometry.h"
 
 namespace quillon {
 

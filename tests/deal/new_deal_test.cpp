@@ -21,7 +21,9 @@ class NewDealTest : public DealTest {
 };
 
 TEST_F(NewDealTest, StartsFromAFreshState) {
-  table.mainGame.SetWord(27, 2);  // moves of the deal before
+  table.mainGame.SetWord(word::MoveCount, 2);  // moves of the deal before
+  engine.history.RecordStep(table);
+  table.stateTicks[0] = 4;  // stock clicks of the deal before
   table.mainGame.SetWord(word::CurrentPass, 3);
   table.mainGame.SetWord(word::DealValue0, 2);
   table.stateFlags.Set(EndCheckPending, 1);
@@ -34,8 +36,10 @@ TEST_F(NewDealTest, StartsFromAFreshState) {
   EXPECT_EQ(table.Read(pos::DealNumber), "0270195687553");
   EXPECT_EQ(view.captionUpdates, 1);
   EXPECT_EQ(table.mainGame.Word(word::DealNumberDrawn), 1);
-  EXPECT_EQ(table.mainGame.Word(27), 0);
-  EXPECT_EQ(table.mainGame.Word(52), -1);
+  EXPECT_EQ(table.mainGame.Word(word::MoveCount), 0);
+  EXPECT_EQ(table.mainGame.Word(word::FirstMoveDone), -1);
+  EXPECT_EQ(engine.history.Steps(), 0);
+  EXPECT_EQ(table.stateTicks[0], 0);
   EXPECT_EQ(table.mainGame.Word(word::CurrentPass), 1);
   EXPECT_EQ(table.Read(pos::Score), "0");
   EXPECT_EQ(table.Read(pos::StateField138), "0");

@@ -7,7 +7,7 @@
 #include "deal/new_deal.h"
 #include "games/catalogue_reader.h"
 #include "games/layout.h"
-#include "render/pile_geometry.h"
+#include "engine/pile_geometry.h"
 
 namespace quillon::testing {
 

@@ -1,4 +1,4 @@
-#include "render/pile_geometry.h"
+#include "engine/pile_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pile_string.h"
-#include "render/pile_geometry.h"
+#include "engine/pile_geometry.h"
 #include "tests/drawing/drawing_fixture.h"
 
 namespace quillon::testing {

@@ -26,7 +26,8 @@ int ThicknessDepth(const Table& table, PileRef pile, int cardCount);
 // The deepest edge a pile of this group may have.
 int ThicknessCap(PileRef pile);
 
-// The top-left corner of card `index` (0 = bottom) of the pile as it lies now. Columns and
+// The top-left corner of card `index` (0 = bottom) of the pile as it lies now; `index` equal
+// to the card count gives the place of a card put on the pile. Columns and
 // reserves fan by the game's spreading type, squeezed to the room the layout left; thick piles
 // put every card on the stack's top.
 PilePoint CardPosition(const Table& table, PileRef pile, int index, int cardWidth, int cardHeight);

@@ -1,4 +1,4 @@
-#include "render/pile_geometry.h"
+#include "engine/pile_geometry.h"
 
 #include <algorithm>
 
@@ -12,23 +12,36 @@ constexpr int StockThicknessCap = 15;
 constexpr int FoundationThicknessCap = 2;
 constexpr int ManyCardGame = 156;  // three packs or more grow their stacks more slowly
 
+// Spreading types of columns and reserves.
+constexpr int FanDown = 1;
+constexpr int FanRight = 2;
+constexpr int ReserveFanDown = 5;
+constexpr int FanRightOwnSteps = 6;
+constexpr int FanDownFromFirst = 7;  // only the first card steps the fan
+constexpr int FanLeft = 10;
+constexpr int FixedPlaces = 12;
+constexpr int FanDownWide = 13;
+// Foundation spreading types that lay the cards flat, fanned.
+constexpr int FoundationFanRight = 2;
+constexpr int FoundationFanFlat = 7;
+
 // How a column or reserve spreads its cards, by its spreading type.
 enum class Fan { None, Down, DownFromFirst, Right, Left };
 
 Fan FanOf(const Table& table, PileRef pile) {
   if (pile.group == PileGroup::Tableau) {
     switch (table.Param(gp::TableauSpreading)) {
-      case 1: case 12: case 13: return Fan::Down;
-      case 7: return Fan::DownFromFirst;  // only the first card steps the fan
-      case 2: case 6: return Fan::Right;
-      case 10: return Fan::Left;
+      case FanDown: case FixedPlaces: case FanDownWide: return Fan::Down;
+      case FanDownFromFirst: return Fan::DownFromFirst;
+      case FanRight: case FanRightOwnSteps: return Fan::Right;
+      case FanLeft: return Fan::Left;
       default: return Fan::None;
     }
   }
   if (pile.group == PileGroup::Reserve) {
     switch (table.Param(gp::ReserveSpreading)) {
-      case 1: case 5: case 13: return Fan::Down;
-      case 2: return Fan::Right;
+      case FanDown: case ReserveFanDown: case FanDownWide: return Fan::Down;
+      case FanRight: return Fan::Right;
       default: return Fan::None;
     }
   }
@@ -71,7 +84,7 @@ int FanOffset(const Table& table, const PileString& cards, int index, bool verti
     upStep = std::max(1, (room - downTotal) / up);
   }
   int offset = 0;
-  for (int k = 0; k < index && k + 1 < count; ++k) {
+  for (int k = 0; k < index && k < count; ++k) {
     const CardCode below = CardAt(cards, k);
     const bool faceUp = below == EmptySlot || table.cardTable.IsFaceUp(below);
     offset += faceUp ? upStep : Step(table, below, vertical);
@@ -117,7 +130,7 @@ int ThicknessDepth(const Table& table, PileRef pile, int cardCount) {
   if (!HasThickness(pile) || cardCount <= 1) return 0;
   if (pile.group == PileGroup::Foundation) {
     const int fan = table.Param(gp::FoundationSpreading);
-    if (fan == 2 || fan == 7) return 0;  // fanned foundations lie flat
+    if (fan == FoundationFanRight || fan == FoundationFanFlat) return 0;  // fanned foundations lie flat
   }
   int depth = 1;
   if (cardCount >= 3) {

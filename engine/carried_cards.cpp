@@ -1,0 +1,136 @@
+#include "engine/carried_cards.h"
+
+#include <algorithm>
+
+#include "engine/building_rules.h"
+#include "engine/card_location.h"
+#include "engine/rule_codes.h"
+
+namespace quillon {
+
+namespace {
+std::vector<CardCode> RunFrom(const PileString& pile, int index) {
+  std::vector<CardCode> run;
+  for (int i = index; i < CardCount(pile); ++i) run.push_back(CardAt(pile, i));
+  return run;
+}
+
+bool AllSlots(const PileString& pile, int from, int to) {
+  for (int i = from; i < to; ++i) {
+    if (CardAt(pile, i) != EmptySlot) return false;
+  }
+  return true;
+}
+}  // namespace
+
+std::vector<CardCode> LiftedRun(const Table& table, CardCode card) {
+  if (card <= EmptySlot) return {};
+  const int columns = std::clamp(table.Param(gp::TableauColumns), 0, MaxTableauColumns);
+  for (int i = 0; i < columns; ++i) {
+    const int at = FindCard(table.piles.TableauList[i], card);
+    if (at >= 0) return RunFrom(table.piles.TableauList[i], at);
+  }
+  const int reserves = std::clamp(table.Param(gp::Reserves), 0, MaxReserves);
+  for (int i = 0; i < reserves; ++i) {
+    const int at = FindCard(table.piles.ReserveList[i], card);
+    if (at >= 0) return RunFrom(table.piles.ReserveList[i], at);
+  }
+  return {};
+}
+
+void CarryCards(Engine& engine, CardCode card, bool singleCard) {
+  const std::vector<CardCode> run = LiftedRun(engine.table, card);
+  engine.table.mainGame.SetWord(word::CarriedCard, card);
+  engine.table.mainGame.SetWord(word::CarriedTopCard, run.empty() ? 0 : run.back());
+  engine.singleCardDrag = singleCard;
+}
+
+void EndCarry(Engine& engine) {
+  engine.table.mainGame.SetWord(word::CarriedCard, 0);
+  engine.table.mainGame.SetWord(word::CarriedTopCard, 0);
+  engine.singleCardDrag = true;
+}
+
+bool CanLiftRun(Engine& engine, CardCode card, bool toEmptyColumn) {
+  Table& table = engine.table;
+  const std::vector<CardCode> run = LiftedRun(table, card);
+  table.mainGame.SetWord(word::CarriedTopCard, run.empty() ? 0 : run.back());
+  const int count = static_cast<int>(run.size());
+  switch (table.Param(gp::RunCarrying)) {
+    case run_rule::NoLimit: return true;
+    case run_rule::KingOrSingle:
+      return run.empty() || CardRank(run.front()) == King || count == 1;
+    case run_rule::SingleOrWholeColumn: {
+      const int at = LocateCard(table, card);
+      if (!IsTableauLocation(at)) return false;
+      return count == 1 ||
+             count == CardCount(table.piles.TableauList[at - location::FirstTableau]);
+    }
+    case run_rule::FirstOrLastOrGaps: {
+      const int at = LocateCard(table, card);
+      if (!IsTableauLocation(at)) return false;
+      const PileString& pile = table.piles.TableauList[at - location::FirstTableau];
+      const int index = FindCard(pile, card);
+      const int size = CardCount(pile);
+      return index == 0 || index == size - 1 || AllSlots(pile, 0, index) ||
+             AllSlots(pile, index + 1, size);
+    }
+    case run_rule::SingleOrDraw: return count == 1;
+    default: return BuildingRules(engine).MaxRunLength(card, toEmptyColumn);
+  }
+}
+
+}  // namespace quillon
+
+namespace quillon {
+
+namespace {
+constexpr int FoundationTopLifts = 1;
+constexpr int FoundationTopLiftsOnTwo = 2;
+constexpr int FoundationJokerLifts = 3;
+constexpr int ReserveWholeFan = -11;
+constexpr int ReserveLocked = -14;
+constexpr int NoTableauLifting = 0;
+
+bool RunFaceUp(const Table& table, const std::vector<CardCode>& run) {
+  return std::all_of(run.begin(), run.end(), [&](CardCode c) {
+    return c != EmptySlot && table.cardTable.IsFaceUp(c);
+  });
+}
+}  // namespace
+
+bool CanBeCarried(Engine& engine, CardCode card) {
+  Table& table = engine.table;
+  const int at = LocateCard(table, card);
+  const bool single = engine.singleCardDrag;
+  if (card <= EmptySlot || !table.cardTable.IsFaceUp(card)) return false;
+  if (at == location::Waste) {
+    return single && TopCode(table.piles.StockList[WasteIndex]) == card &&
+           table.Param(gp::WasteNoAutoplay) == 0;
+  }
+  if (IsFoundationLocation(at)) {
+    const PileString& pile = table.piles.FoundationList[location::FirstFoundation - at];
+    if (!single || TopCode(pile) != card) return false;
+    switch (table.Param(gp::FoundationLifting)) {
+      case FoundationTopLifts: return true;
+      case FoundationTopLiftsOnTwo: return CardCount(pile) >= 2;
+      case FoundationJokerLifts: return IsJoker(card);
+      default: return false;
+    }
+  }
+  if (IsReserveLocation(at)) {
+    const PileString& pile = table.piles.ReserveList[location::FirstReserve - at];
+    const int rule = table.Param(gp::ReserveLifting);
+    if (rule == ReserveLocked) return false;
+    return (single && TopCode(pile) == card) || rule == ReserveWholeFan;
+  }
+  if (!IsTableauLocation(at) || table.Param(gp::RunCarrying) == NoTableauLifting) return false;
+  const int column = at - location::FirstTableau;
+  const bool isTop = TopCode(table.piles.TableauList[column]) == card;
+  if (single) return isTop && CanLiftRun(engine, card, false);
+  const std::vector<CardCode> run = LiftedRun(table, card);
+  return !isTop && RunFaceUp(table, run) && BuildingRules(engine).CheckRunOrder(card, column) &&
+         CanLiftRun(engine, card, false);
+}
+
+}  // namespace quillon

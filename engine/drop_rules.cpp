@@ -1,0 +1,243 @@
+// Whether the carried card or run may be dropped on a foundation, a column or a reserve.
+#include <algorithm>
+#include <vector>
+
+#include "engine/building_rules.h"
+#include "engine/card_location.h"
+#include "engine/carried_cards.h"
+#include "engine/rule_codes.h"
+
+namespace quillon {
+
+namespace {
+constexpr int NoCapacity = -1;
+constexpr int SpecialBuildsOnFaceDown = 40;  // columns take cards on face-down tops
+constexpr int ThirdPass = 3;
+constexpr int WholeDeckCards = 52;
+constexpr int ReserveOneKingLimit = 3;
+constexpr int ReserveOneSingleLimit = 5;
+constexpr int ColumnsPerRow = 10;
+constexpr int OpenEndHalf = 5;
+constexpr int OpenEndReserves = 10;
+
+CardCode TopOrEmpty(const PileString& pile) { return pile.empty() ? -1 : TopCode(pile); }
+
+int Clamp(int value, int limit) { return std::clamp(value, 0, limit); }
+}  // namespace
+
+int BuildingRules::EmptyColumns() const {
+  const Table& table = engine_.table;
+  int n = 0;
+  for (int i = 0; i < Clamp(table.Param(gp::TableauColumns), MaxTableauColumns); ++i) {
+    if (table.piles.TableauList[i].empty()) ++n;
+  }
+  return n;
+}
+
+int BuildingRules::EmptyReserves() const {
+  const Table& table = engine_.table;
+  int n = 0;
+  for (int i = 0; i < Clamp(table.Param(gp::Reserves), MaxReserves); ++i) {
+    if (table.piles.ReserveList[i].empty()) ++n;
+  }
+  return n;
+}
+
+bool BuildingRules::CanDropOnPile(CardCode card, std::string_view pileName) const {
+  const std::optional<PileRef> pile = ParsePileName(pileName);
+  if (!pile) return false;
+  switch (pile->group) {
+    case PileGroup::Foundation:
+      return pile->index < FoundationCount() && CanDropOnFoundation(pile->index, card);
+    case PileGroup::Tableau:
+      return pile->index < Clamp(engine_.table.Param(gp::TableauColumns), MaxTableauColumns) &&
+             CanDropOnTableau(pile->index, card);
+    case PileGroup::Reserve:
+      return pile->index < Clamp(engine_.table.Param(gp::Reserves), MaxReserves) &&
+             CanDropOnReserve(pile->index, card);
+    case PileGroup::Stock: return false;
+  }
+  return false;
+}
+
+bool BuildingRules::CanDropOnFoundation(int i, CardCode card) const {
+  if (!engine_.singleCardDrag) return false;
+  const Table& table = engine_.table;
+  const PileString& pile = table.piles.FoundationList[i];
+  const int ruleCode = table.Param(gp::FoundationRule + i);
+  if (ruleCode == foundation_rule::QueenOnEmpty) {
+    return pile.empty() && CardRank(card) == Queen;
+  }
+  if (ruleCode == foundation_rule::NoAceBelowTableauTop) {
+    if (CardRank(card) == Ace) return false;
+    const int columns = Clamp(table.Param(gp::TableauColumns), MaxTableauColumns);
+    for (int c = 0; c < columns; ++c) {
+      const CardCode top = TopCode(table.piles.TableauList[c]);
+      if (IsNoCard(top) || CardSuit(top) != CardSuit(card)) continue;
+      if (CardRank(top) == Ace || CardRank(top) > CardRank(card)) return true;
+    }
+    return false;
+  }
+  const bool uncapped =
+      ruleCode == foundation_rule::WholeDeck || ruleCode == foundation_rule::Uncapped;
+  if (!uncapped && CardCount(pile) >= table.Param(gp::FoundationCapacity)) return false;
+  if (ruleCode == foundation_rule::WholeDeck && CardCount(pile) >= WholeDeckCards) return false;
+  const int base = table.Param(gp::FoundationBaseRank + i);
+  return CanPlaceCard(FoundationQuery(i, card, base, true));
+}
+
+bool BuildingRules::CanDropOnTableau(int i, CardCode card) const {
+  const Table& table = engine_.table;
+  const PileString& pile = table.piles.TableauList[i];
+  const CardCode top = TopOrEmpty(pile);
+  if (!pile.empty() && !table.cardTable.IsFaceUp(top) &&
+      table.Param(gp::SpecialGame) != SpecialBuildsOnFaceDown) {
+    return false;
+  }
+  const int capacity = table.Param(gp::ColumnCapacity);
+  if (capacity != NoCapacity && CardCount(pile) >= capacity) return false;
+  PlacementQuery query;
+  query.destTop = top;
+  query.card = card;
+  query.base = table.Param(gp::TableauBaseRank + i);
+  query.firstBase = table.Param(gp::FoundationBaseRank);
+  query.direction = table.Param(gp::TableauDirection + i);
+  query.ruleCode = table.Param(gp::TableauRule + i);
+  query.wrapFlag = table.Param(gp::TableauWrapMode + i) > 0;
+  query.pileIndex = i;
+  query.byPlayer = true;
+  if (!CanPlaceCard(query)) return false;
+  const bool run = !engine_.singleCardDrag;
+  if (query.ruleCode == tableau_rule::SingleOnCards && !pile.empty() && run) return false;
+  if (run && table.Param(gp::RunOrder) != run_order::None && !CheckRunOrder(card, i)) return false;
+  if (run && table.Param(gp::RunCarrying) == run_rule::FreeCellsAndSpaces && pile.empty() &&
+      !MaxRunLength(card, true)) {
+    return false;
+  }
+  // A run never goes back onto the column it came from.
+  const CardCode carriedTop = table.mainGame.Word(word::CarriedTopCard);
+  return !(top > 0 && top == carriedTop);
+}
+
+bool BuildingRules::CanDropOnReserve(int r, CardCode card) const {
+  const Table& table = engine_.table;
+  const PileString& pile = table.piles.ReserveList[r];
+  const bool single = engine_.singleCardDrag;
+  const bool empty = pile.empty();
+  const int rank = CardRank(card);
+  const int firstReserveCards = CardCount(table.piles.ReserveList[0]);
+  switch (table.Param(gp::ReserveRule + r)) {
+    case reserve_rule::Nothing: return false;
+    case reserve_rule::KingsWhileFirstShort:
+      return single && rank == quillon::King && firstReserveCards < ReserveOneKingLimit;
+    case reserve_rule::Anything: return true;
+    case reserve_rule::SingleWhileFirstShort: return single && firstReserveCards < ReserveOneSingleLimit;
+    case reserve_rule::FromWaste: return LocateCard(table, card) == location::Waste;
+    case reserve_rule::Jack: return empty && single && rank == quillon::Jack;
+    case reserve_rule::Queen: return empty && single && rank == quillon::Queen;
+    case reserve_rule::King: return empty && single && rank == quillon::King;
+    case reserve_rule::OpenEnd: return empty && IsOpenEndCard(card);
+    case reserve_rule::Aces:
+      if (rank != Ace) return false;
+      return empty || IsRedCard(card) != IsRedCard(TopCode(pile));
+    case reserve_rule::QueenOfFoundationSuit: {
+      if (!empty || rank != quillon::Queen || r >= MaxFoundations) return false;
+      const PileString& foundation = table.piles.FoundationList[r];
+      return !foundation.empty() && CardSuit(CardAt(foundation, 0)) == CardSuit(card);
+    }
+    case reserve_rule::UpInSuit: {
+      if (empty) return true;
+      const CardCode top = TopCode(pile);
+      return CardSuit(top) == CardSuit(card) && rank == CardRank(top) + 1;
+    }
+    case reserve_rule::FaceCard: return empty && single && IsFaceCard(card);
+    case reserve_rule::NotFromTableau: {
+      if (!empty || !single) return false;
+      PlacementQuery query{-1, card, -1, -1, -1, base::AceOfGroup, true, true, r, true};
+      return CanPlaceCard(query);
+    }
+    default: return empty && single;
+  }
+}
+
+bool BuildingRules::IsOpenEndCard(CardCode card) const {
+  const Table& table = engine_.table;
+  const int at = LocateCard(table, card);
+  auto allEmpty = [](const PileList& list, int from, int to) {
+    for (int k = std::max(from, 0); k <= to && k < static_cast<int>(list.size()); ++k) {
+      if (!list[k].empty()) return false;
+    }
+    return true;
+  };
+  if (IsTableauLocation(at)) {
+    const int j = at - location::FirstTableau;
+    const int row = j / ColumnsPerRow * ColumnsPerRow;
+    if (j % ColumnsPerRow < OpenEndHalf) return allEmpty(table.piles.TableauList, row, j - 1);
+    return allEmpty(table.piles.TableauList, j + 1, row + ColumnsPerRow - 1);
+  }
+  if (IsReserveLocation(at)) {
+    const int r = location::FirstReserve - at;
+    if (r < OpenEndHalf) return allEmpty(table.piles.ReserveList, 0, r - 1);
+    return allEmpty(table.piles.ReserveList, r + 1, OpenEndReserves - 1);
+  }
+  return true;
+}
+
+bool BuildingRules::CheckRunOrder(CardCode card, int column) const {
+  const Table& table = engine_.table;
+  const std::vector<CardCode> run = LiftedRun(table, card);
+  int ruleCode = 0;
+  switch (table.Param(gp::RunOrder)) {
+    case run_order::None: return true;
+    case run_order::ByColumnRule: ruleCode = table.Param(gp::TableauRule + column); break;
+    case run_order::InSuit: ruleCode = rule::InSuit; break;
+    case run_order::SameColour: ruleCode = rule::SameColour; break;
+    case run_order::SingleOrThirdPass:
+      return run.size() <= 1 || table.mainGame.Word(word::CurrentPass) == ThirdPass;
+    default: return true;
+  }
+  for (std::size_t k = 1; k < run.size(); ++k) {
+    PlacementQuery query;
+    query.destTop = run[k - 1];
+    query.card = run[k];
+    query.base = table.Param(gp::TableauBaseRank + column);
+    query.firstBase = table.Param(gp::FoundationBaseRank);
+    query.direction = table.Param(gp::TableauDirection + column);
+    query.ruleCode = ruleCode;
+    query.wrapFlag = table.Param(gp::TableauWrapMode + column) > 0;
+    query.pileIndex = column;
+    query.byPlayer = false;
+    if (!CanPlaceCard(query)) return false;
+  }
+  return true;
+}
+
+bool BuildingRules::MaxRunLength(CardCode card, bool toEmptyColumn) const {
+  const Table& table = engine_.table;
+  const int length = std::max<int>(1, static_cast<int>(LiftedRun(table, card).size()));
+  const int rule = table.Param(gp::RunCarrying);
+  const int e = EmptyColumns();
+  const int f = EmptyReserves();
+  int limit = 0;
+  switch (rule) {
+    case run_rule::NoLimit:
+    case run_rule::KingOrSingle:
+    case run_rule::SingleOrWholeColumn:
+    case run_rule::Grid:
+    case run_rule::FirstOrLastOrGaps:
+    case run_rule::SingleOrDraw:
+      return true;
+    case run_rule::FreeCellsAndSpaces:
+      if (e == 0) {
+        limit = f + 1;
+      } else {
+        limit = toEmptyColumn ? f + e : f + e + 1;
+      }
+      break;
+    case run_rule::FreeCellsAndSpacesB: limit = e == 0 ? f + 1 : f + e; break;
+    default: limit = rule >= 0 ? rule : std::max(e, 1);
+  }
+  return length <= limit;
+}
+
+}  // namespace quillon

@@ -1,0 +1,295 @@
+#include "engine/moves.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/pile_operations.h"
+#include "engine/card_location.h"
+#include "engine/carried_cards.h"
+#include "engine/foundation_move.h"
+#include "engine/pile_geometry.h"
+#include "engine/rule_codes.h"
+#include "engine/scoring.h"
+#include "engine/stock_rules.h"
+
+namespace quillon {
+
+namespace {
+constexpr std::string_view AutoplayFoundationPrefix = "Dest_Autoplay";
+constexpr std::string_view StockActionPrefix = "Mazzo";
+constexpr std::string_view SecondWasteTarget = "Waste";
+constexpr std::string_view WasteTarget = "Stock02";
+constexpr std::string_view FillTableausAction = "Fill_Tableaus";
+constexpr std::string_view DealActionPrefix = "Add_";
+
+constexpr int FirstMoveToFoundationOnly = 1;
+constexpr int FillAfterFirstMove = 1;
+constexpr int MoveCountLimit = 2;
+constexpr int SequenceLength = 13;
+
+// Base codes of foundations that take finished sequences.
+constexpr int SequenceAnySuits = 82;
+constexpr int SequenceInSuitS = 83;
+constexpr int SequenceUpward = 95;
+constexpr int SequenceInSuit = 97;
+constexpr int SequenceSameColour = 98;
+constexpr int SequenceNeighbours = 99;
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+bool IsSequenceFoundation(int base) {
+  return base == SequenceAnySuits || base == SequenceInSuitS || base == SequenceUpward ||
+         base == SequenceInSuit || base == SequenceSameColour || base == SequenceNeighbours;
+}
+
+SourceKind KindOf(int location) {
+  if (location == location::Stock) return SourceKind::Stock;
+  if (location == location::Waste) return SourceKind::Waste;
+  if (IsTableauLocation(location)) return SourceKind::Tableau;
+  if (IsFoundationLocation(location)) return SourceKind::Foundation;
+  if (IsReserveLocation(location)) return SourceKind::Reserve;
+  return SourceKind::NotFound;
+}
+
+// The pile of a location code, for redrawing.
+std::optional<PileRef> PileOf(int location) {
+  if (location == location::Stock) return PileRef{PileGroup::Stock, StockIndex};
+  if (location == location::Waste) return PileRef{PileGroup::Stock, WasteIndex};
+  if (IsTableauLocation(location)) {
+    return PileRef{PileGroup::Tableau, location - location::FirstTableau};
+  }
+  if (IsFoundationLocation(location)) {
+    return PileRef{PileGroup::Foundation, location::FirstFoundation - location};
+  }
+  if (IsReserveLocation(location)) {
+    return PileRef{PileGroup::Reserve, location::FirstReserve - location};
+  }
+  return std::nullopt;
+}
+
+bool AreNeighbours(CardCode a, CardCode b) {
+  const int d = std::abs(CardRank(a) - CardRank(b));
+  return d == 1 || d == King - Ace;
+}
+}  // namespace
+
+SourceKind Moves::RemoveCard(CardCode card) {
+  const int at = LocateCard(engine_.table, card);
+  const bool secondWaste = FindCard(engine_.table.piles.StockList[SecondWasteIndex], card) >= 0;
+  if (!TakeCardOut(engine_.table, card, false)) return SourceKind::NotFound;
+  return at == location::Nowhere && secondWaste ? SourceKind::SecondWaste : KindOf(at);
+}
+
+SourceKind Moves::BlankCard(CardCode card) {
+  const int at = LocateCard(engine_.table, card);
+  if (!TakeCardOut(engine_.table, card, true)) return SourceKind::NotFound;
+  return KindOf(at);
+}
+
+void Moves::PlaySoundIf(Field option, const char* sound) {
+  if (engine_.table.Read(option) == "Y") engine_.view.PlaySound(sound);
+}
+
+bool Moves::MoveCard(CardCode card, std::string_view target) {
+  Table& table = engine_.table;
+  TMainGame& game = table.mainGame;
+  const bool gated = table.Param(gp::MoveGroupingA) == FirstMoveToFoundationOnly &&
+                     game.Word(word::MoveCount) == 0;
+  const int from = LocateCard(table, card);
+  if (gated) {
+    const bool toFoundation =
+        StartsWith(target, AutoplayFoundationPrefix) ||
+        (ParsePileName(target) && ParsePileName(target)->group == PileGroup::Foundation);
+    if (!IsTableauLocation(from) || !toFoundation) return false;
+  }
+
+  bool moved = false;
+  if (StartsWith(target, AutoplayFoundationPrefix)) {
+    const std::optional<PileRef> pile =
+        ParsePileName("Dest" + std::string(target.substr(AutoplayFoundationPrefix.size())));
+    moved = pile && MovePileTarget(card, *pile, true);
+  } else if (StartsWith(target, StockActionPrefix)) {
+    moved = StockRules(engine_).StockAction(target);
+  } else if (StartsWith(target, DealActionPrefix) || target == FillTableausAction) {
+    moved = StockRules(engine_).DealRow(target);
+  } else if (target == SecondWasteTarget) {
+    moved = LocateCard(table, card) != location::Nowhere;
+    if (moved) ToPile(card, {PileGroup::Stock, SecondWasteIndex});
+  } else if (target == WasteTarget) {
+    moved = from != location::Nowhere;
+    if (moved) ToPile(card, {PileGroup::Stock, WasteIndex});
+  } else if (const std::optional<PileRef> pile = ParsePileName(target)) {
+    moved = pile->group != PileGroup::Stock && MovePileTarget(card, *pile, false);
+  }
+  AfterMove(moved, IsTableauLocation(from));
+  return moved;
+}
+
+bool Moves::MovePileTarget(CardCode card, PileRef target, bool byAutoplay) {
+  const int from = LocateCard(engine_.table, card);
+  if (from == location::Nowhere) return false;
+  switch (target.group) {
+    case PileGroup::Foundation: ToFoundation(card, target.index, byAutoplay); break;
+    case PileGroup::Tableau:
+      ToTableau(card, target.index, IsTableauLocation(from) ? from - location::FirstTableau : -1);
+      break;
+    case PileGroup::Reserve: ToPile(card, target); break;
+    case PileGroup::Stock: return false;
+  }
+  if (const std::optional<PileRef> source = PileOf(from)) engine_.view.RedrawPile(*source);
+  return true;
+}
+
+void Moves::ToFoundation(CardCode card, int foundation, bool byAutoplay) {
+  Table& table = engine_.table;
+  engine_.history.RecordStep(table);
+  MoveCardToFoundation(table, card, foundation);
+  engine_.view.RedrawPile({PileGroup::Foundation, foundation});
+  table.stateFlags.Set(EndCheckPending, IsGameWon(table) ? 1 : 0);
+  if (byAutoplay && table.Read(pos::SoundsAutoplay) == "Y") {
+    engine_.view.PlaySound("Autoplay");
+  } else {
+    PlaySoundIf(pos::SoundsFoundation, "Foundation");
+  }
+}
+
+void Moves::ToTableau(CardCode card, int column, int sourceColumn) {
+  Table& table = engine_.table;
+  engine_.history.RecordStep(table);
+  const PileRef target{PileGroup::Tableau, column};
+  if (engine_.singleCardDrag) {
+    RemoveCard(card);
+    AppendCard(table, target, card, FaceUp);
+  } else {
+    const std::vector<CardCode> run = LiftedRun(table, card);
+    for (CardCode c : run) TakeCardOut(table, c, false);
+    for (CardCode c : run) AppendCard(table, target, c, FaceUp);
+  }
+  engine_.view.RedrawPile(target);
+  RemoveCompleteSequence(sourceColumn);
+  RemoveCompleteSequence(column);
+  PlaySoundIf(pos::SoundsTableau, "Tableau");
+}
+
+void Moves::ToPile(CardCode card, PileRef target) {
+  Table& table = engine_.table;
+  const std::optional<PileRef> source = PileOf(LocateCard(table, card));
+  engine_.history.RecordStep(table);
+  RemoveCard(card);
+  AppendCard(table, target, card, FaceUp);
+  engine_.view.RedrawPile(target);
+  if (source) engine_.view.RedrawPile(*source);
+  if (target.group == PileGroup::Stock) {
+    table.stateFlags.Set(EndCheckPending, IsGameWon(table) ? 1 : 0);
+  }
+  PlaySoundIf(pos::SoundsTableau, "Tableau");
+}
+
+void Moves::AfterMove(bool moved, bool fromTableau) {
+  Table& table = engine_.table;
+  TMainGame& game = table.mainGame;
+  if (moved) UpdateScore(engine_);
+  if (fromTableau && !engine_.autoplayActive) AutoFaceUp();
+  if (moved) engine_.history.ClearRedo();
+  if (game.Word(word::MoveCount) < MoveCountLimit) {
+    game.SetWord(word::MoveCount, game.Word(word::MoveCount) + 1);
+    if (table.Param(gp::MoveGroupingB) == FillAfterFirstMove && game.Word(word::MoveCount) == 1) {
+      game.SetWord(word::MoveCount, MoveCountLimit);
+      MoveCard(0, FillTableausAction);
+    }
+  }
+}
+
+void Moves::FaceUpCard(CardCode card) {
+  engine_.history.RecordStep(engine_.table);
+  engine_.table.cardTable.SetCardFace(card, FaceUp);
+  if (const std::optional<PileRef> pile = PileOf(LocateCard(engine_.table, card))) {
+    engine_.view.RedrawPile(*pile);
+  }
+  PlaySoundIf(pos::SoundsFaceUp, "Face_up");
+}
+
+bool Moves::AutoFaceUp() {
+  Table& table = engine_.table;
+  if (table.Read(pos::AutomaticFaceUp) == "N" || table.Param(gp::AutoFaceUp) == 0) return false;
+  bool turned = false;
+  const int columns = std::clamp(table.Param(gp::TableauColumns), 0, MaxTableauColumns);
+  for (int i = 0; i < columns; ++i) {
+    const CardCode top = TopCode(table.piles.TableauList[i]);
+    if (top == EmptySlot || table.cardTable.IsFaceUp(top)) continue;
+    FaceUpCard(top);
+    engine_.history.DropLastSteps(1);
+    turned = true;
+  }
+  return turned;
+}
+
+bool Moves::SequenceQualifies(int column, int destination) const {
+  const Table& table = engine_.table;
+  const PileString& pile = table.piles.TableauList[column];
+  const int count = CardCount(pile);
+  const int code = table.Param(gp::FoundationBaseRank + destination);
+  const bool upward = table.Param(gp::FoundationBaseRank) == SequenceUpward;
+  const int columnRule = table.Param(gp::TableauRule + column);
+  const CardCode top = CardAt(pile, count - 1);
+  for (int k = 0; k < SequenceLength; ++k) {
+    const CardCode card = CardAt(pile, count - 1 - k);
+    if (card == EmptySlot || !table.cardTable.IsFaceUp(card)) return false;
+    if (code == SequenceNeighbours) {
+      if (k > 0 && !AreNeighbours(card, CardAt(pile, count - k))) return false;
+      continue;
+    }
+    const int wanted = upward ? King - k : Ace + k;
+    if (CardRank(card) != wanted) return false;
+    if (k == 0) continue;
+    const CardCode above = CardAt(pile, count - k);
+    switch (code) {
+      case SequenceInSuit:
+      case SequenceUpward:
+      case SequenceInSuitS:
+        if (CardSuit(card) != CardSuit(top)) return false;
+        break;
+      case SequenceSameColour:
+        if (IsRedCard(card) != IsRedCard(above)) return false;
+        break;
+      case SequenceAnySuits:
+        if (columnRule == rule::AlternateColour && IsRedCard(card) == IsRedCard(above)) return false;
+        if (columnRule == rule::InSuit && CardSuit(card) != CardSuit(top)) return false;
+        break;
+      default: break;
+    }
+  }
+  return true;
+}
+
+void Moves::RemoveCompleteSequence(int column) {
+  Table& table = engine_.table;
+  if (column < 0 || column >= std::clamp(table.Param(gp::TableauColumns), 0, MaxTableauColumns)) {
+    return;
+  }
+  if (CardCount(table.piles.TableauList[column]) < SequenceLength) return;
+  const int foundations = std::clamp(table.Param(gp::Foundations), 0, MaxFoundations);
+  int destination = -1;
+  for (int f = 0; f < foundations && destination < 0; ++f) {
+    if (IsSequenceFoundation(table.Param(gp::FoundationBaseRank + f)) &&
+        table.piles.FoundationList[f].empty()) {
+      destination = f;
+    }
+  }
+  if (destination < 0 || !SequenceQualifies(column, destination)) return;
+  PlaySoundIf(pos::SoundsRedeal, "Redeal");
+  const bool wasSingle = engine_.singleCardDrag;
+  engine_.singleCardDrag = true;
+  const PileRef foundation{PileGroup::Foundation, destination};
+  const std::string target = IsPileShown(table, foundation) ? PileName(foundation) : "Waste";
+  for (int k = 0; k < SequenceLength; ++k) {
+    MoveCard(TopCode(table.piles.TableauList[column]), target);
+    engine_.history.DropLastSteps(1);
+  }
+  engine_.singleCardDrag = wasSingle;
+}
+
+}  // namespace quillon

@@ -1,0 +1,398 @@
+#include "engine/stock_rules.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/pile_operations.h"
+#include "core/text.h"
+#include "engine/moves.h"
+#include "engine/scoring.h"
+
+namespace quillon {
+
+namespace {
+constexpr std::string_view WasteAction = "Mazzo_Vis";
+constexpr std::string_view SecondWasteAction = "Mazzo_Waste";
+constexpr std::string_view GameRedealAction = "Mazzo_Redeal";
+constexpr std::string_view AddTableaus = "Add_Tableaus";
+constexpr std::string_view AddTableausLast = "Add_Tableaus_Last";
+constexpr std::string_view AddTableauPrefix = "Add_Tableau_";
+constexpr std::string_view FillTableaus = "Fill_Tableaus";
+constexpr std::string_view AddReserves = "Add_Reserves";
+constexpr std::string_view AddReservePrefix = "Add_Reserve_";
+
+constexpr int UnlimitedPasses = -1;
+constexpr int TurnsToWaste = 1;
+constexpr int TurnOnlyOnEmptyWaste = 1;
+constexpr int RedealEvenWithStock = 6;
+constexpr int ReserveDealsByPass = 18;
+
+// Deal codes of the columns (parameters 295..334) and reserves (347..358).
+constexpr int DealRowCode = 1;
+constexpr int DealRowNoGaps = 2;
+constexpr int DealReserveRow = 1;
+constexpr int DealReservesThenLast = 3;
+constexpr int DealAlternateReserves = 4;
+constexpr int DealReservesWithColumns = 5;
+constexpr int DealFourToColumn = 8;
+constexpr int TopUpToThree = 9;
+constexpr int TopUpSize = 3;
+constexpr int DealBlockOfEight = 10;
+constexpr int DealOneEach = 11;
+constexpr int DealRowBeforeTurning = 12;
+constexpr int DealFirstColumns = 13;
+constexpr int DealLastToReserves = 14;
+constexpr int DealRowsThenTurn = 15;
+constexpr int FaceDownColumnCode = 6;
+constexpr int SkipEmptyColumnCode = 7;
+constexpr int FaceDownReserveCode = 5;
+constexpr int FirstDealCode = 1;
+constexpr int LastDealCode = 15;
+
+constexpr int LastReservesStockCards = 8;
+constexpr int CardsPerAlternateClick = 3;
+constexpr int CardsPerColumnClick = 4;
+constexpr int BlockColumns = 8;
+constexpr int FirstColumnsReserves = 4;
+constexpr int RowsBeforeTurning = 3;
+constexpr int FirstMoveDoneValue = 1;
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+bool GivesCard(int code) { return code >= FirstDealCode && code <= LastDealCode; }
+
+std::string TwoDigits(int n) { return ZeroFilled(n, 2); }
+
+// The number behind a prefix, -1 when there is none.
+int NumberAfter(std::string_view text, std::string_view prefix) {
+  long long n = 0;
+  if (!ParseInteger(text.substr(prefix.size()), n)) return -1;
+  return static_cast<int>(n);
+}
+}  // namespace
+
+int StockRules::Columns() const {
+  return std::clamp(engine_.table.Param(gp::TableauColumns), 0, MaxTableauColumns);
+}
+int StockRules::Reserves() const {
+  return std::clamp(engine_.table.Param(gp::Reserves), 0, MaxReserves);
+}
+int StockRules::StockCards() const {
+  return CardCount(engine_.table.piles.StockList[StockIndex]);
+}
+
+bool StockRules::AnyColumnEmpty() const {
+  for (int i = 0; i < Columns(); ++i) {
+    if (engine_.table.piles.TableauList[i].empty()) return true;
+  }
+  return false;
+}
+
+bool StockRules::PassLeft() const {
+  const Table& table = engine_.table;
+  const int passes = table.Param(gp::StockPasses);
+  return passes == UnlimitedPasses || table.mainGame.Word(word::CurrentPass) < passes;
+}
+
+bool StockRules::Move(std::string_view target) { return Moves(engine_).MoveCard(0, target); }
+
+void StockRules::StockClick() {
+  Table& table = engine_.table;
+  const int p295 = table.Param(gp::TableauStockDeal);
+  const int lastColumnCode =
+      Columns() > 0 ? table.Param(gp::TableauStockDeal + Columns() - 1) : 0;
+  const int p347 = table.Param(gp::ReserveStockDeal);
+  const int lastReserveCode =
+      Reserves() > 0 ? table.Param(gp::ReserveStockDeal + Reserves() - 1) : 0;
+  const int redealKind = table.Param(gp::RedealKind);
+  const bool stockEmpty = StockCards() == 0;
+  MoveHistory& history = engine_.history;
+
+  if (table.Param(gp::StockTurnsToWaste) == TurnsToWaste) {
+    if (p295 == TopUpToThree) {
+      TopUpColumns();
+      return;
+    }
+    if (p295 == DealRowsThenTurn) {
+      if (history.CountStepKind(step_kind::StockDealsMany) >= RowsBeforeTurning) {
+        Move(WasteAction);
+      } else {
+        Move(AddTableaus);
+        history.SetStepKind(step_kind::StockDealsMany);
+      }
+      return;
+    }
+    if (table.Param(gp::StockClickTarget) == TurnOnlyOnEmptyWaste &&
+        !table.piles.StockList[WasteIndex].empty()) {
+      return;
+    }
+    Move(WasteAction);
+    return;
+  }
+
+  if ((redealKind >= 1 && stockEmpty) || redealKind == RedealEvenWithStock) {
+    Move(GameRedealAction);
+  } else if (p295 == DealRowCode || lastColumnCode == DealRowCode) {
+    const bool moved = Move(AddTableaus);
+    if (p347 == DealReservesWithColumns && Move(AddReserves) && moved) history.DropLastSteps(1);
+  } else if (p295 == DealRowNoGaps || lastColumnCode == DealRowNoGaps) {
+    if (AnyColumnEmpty()) {
+      engine_.view.InfoMessage(FillGapsMessage);
+      return;
+    }
+    Move(AddTableaus);
+  } else if (p347 == DealReserveRow || lastReserveCode == DealReserveRow) {
+    Move(AddReserves);
+  } else if (p347 == DealReservesThenLast) {
+    if (StockCards() == LastReservesStockCards) {
+      Move(AddTableausLast);
+    } else if (Move(AddReserves) && Move(AddReserves)) {
+      history.DropLastSteps(1);
+    }
+  } else if (p347 == DealAlternateReserves && !stockEmpty) {
+    const int click = table.stateTicks[0] + 1;
+    const int reserve = click % 2 == 1 ? 1 : 2;
+    int dealt = 0;
+    for (int k = 0; k < CardsPerAlternateClick && StockCards() > 0; ++k) {
+      if (Move(std::string(AddReservePrefix) + std::to_string(reserve))) ++dealt;
+    }
+    table.stateTicks[0] = click;
+    if (dealt > 1) history.DropLastSteps(dealt - 1);
+    history.SetStepKind(step_kind::StockDealsMany);
+  } else if (p295 == DealFourToColumn ||
+             (Columns() > BlockColumns && table.Param(gp::TableauStockDeal + BlockColumns) ==
+                                              DealFourToColumn)) {
+    int dealt = 0;
+    for (int i = 0; i < Columns(); ++i) {
+      if (table.Param(gp::TableauStockDeal + i) != DealFourToColumn) continue;
+      for (int k = 0; k < CardsPerColumnClick && StockCards() > 0; ++k) {
+        if (Move(std::string(AddTableauPrefix) + TwoDigits(i + 1))) ++dealt;
+      }
+    }
+    if (dealt > 1) history.DropLastSteps(dealt - 1);
+  } else if (p295 == DealBlockOfEight && !stockEmpty) {
+    const int k = table.stateTicks[0] + 1;
+    DealToColumns(BlockColumns * k - BlockColumns + 1, BlockColumns * k);
+    table.stateTicks[0] = k;
+  } else if (p295 == DealOneEach && !stockEmpty) {
+    DealToColumns(1, Columns());
+    ++table.stateTicks[0];
+  } else if (p295 == DealFirstColumns) {
+    if (table.piles.TableauList[0].empty()) {
+      if (Move(std::string(AddTableauPrefix) + "01") && Move(std::string(AddTableauPrefix) + "02")) {
+        history.DropLastSteps(1);
+      }
+    } else if (Columns() > 2 && table.piles.TableauList[2].empty()) {
+      Move(std::string(AddTableauPrefix) + "03");
+    }
+  } else if (p295 == DealLastToReserves) {
+    if (StockCards() > Columns()) {
+      Move(AddTableaus);
+      return;
+    }
+    const int before = engine_.history.Steps();
+    const int toColumns = std::max(StockCards() - FirstColumnsReserves, 0);
+    for (int i = 0; i < toColumns && i < Columns(); ++i) {
+      Move(std::string(AddTableauPrefix) + TwoDigits(i + 1));
+    }
+    for (int r = 1; r <= FirstColumnsReserves && r <= Reserves(); ++r) {
+      Move(std::string(AddReservePrefix) + std::to_string(r));
+    }
+    const int dealt = engine_.history.Steps() - before;
+    if (dealt > 1) history.DropLastSteps(dealt - 1);
+  } else if (table.Param(gp::SecondWasteLayoutStyle) != 0) {
+    Move(SecondWasteAction);
+  }
+}
+
+void StockRules::TopUpColumns() {
+  Table& table = engine_.table;
+  const int before = engine_.history.Steps();
+  const int passes = table.Param(gp::StockPasses);
+  bool redealt = false;
+  for (int i = 0; i < Columns(); ++i) {
+    while (CardCount(table.piles.TableauList[i]) < TopUpSize) {
+      if (StockCards() == 0) {
+        // The waste goes back at once, without waiting for a release, and topping up goes on.
+        const bool passLeft = table.mainGame.Word(word::CurrentPass) < passes;
+        if (table.piles.StockList[WasteIndex].empty() || !passLeft) break;
+        RedealWaste();
+        redealt = true;
+      }
+      if (!Move(std::string(AddTableauPrefix) + TwoDigits(i + 1))) break;
+    }
+  }
+  if (!redealt) Move(WasteAction);
+  const int steps = engine_.history.Steps() - before;
+  if (steps > 1) engine_.history.DropLastSteps(steps - 1);
+}
+
+void StockRules::DealToColumns(int first, int last) {
+  int dealt = 0;
+  for (int i = std::max(first, 1); i <= last && i <= Columns() && StockCards() > 0; ++i) {
+    if (Move(std::string(AddTableauPrefix) + std::to_string(i))) ++dealt;
+  }
+  if (dealt > 1) engine_.history.DropLastSteps(dealt - 1);
+  if (dealt > 0) engine_.history.SetStepKind(step_kind::StockDealsMany);
+}
+
+void StockRules::StockRelease() {
+  if (engine_.table.mainGame.Word(word::StockPressed) != 1) return;
+  Move(WasteAction);
+  engine_.table.mainGame.SetWord(word::StockPressed, 0);
+}
+
+void StockRules::CancelStockPress() { engine_.table.mainGame.SetWord(word::StockPressed, 0); }
+
+bool StockRules::StockAction(std::string_view target) {
+  Table& table = engine_.table;
+  TMainGame& game = table.mainGame;
+  const bool stockEmpty = StockCards() == 0;
+  bool happened = false;
+  const bool redealOwn = table.Param(gp::RedealKind) >= 1 && PassLeft() &&
+                         (stockEmpty || table.Param(gp::RedealKind) == RedealEvenWithStock);
+  const bool redealWaste = table.Param(gp::RedealKind) < 1 && target == WasteAction && stockEmpty &&
+                           CardCount(table.piles.StockList[WasteIndex]) >= 2 && PassLeft();
+  if (redealOwn) {
+    // The game's own redeals are not part of the ordinary engine: the press is refused.
+    engine_.view.Beep();
+  } else if (redealWaste) {
+    if (game.Word(word::StockPressed) == 0) {
+      game.SetWord(word::StockPressed, 1);
+    } else {
+      RedealWaste();
+    }
+    happened = true;
+  } else if (!stockEmpty) {
+    TurnCards(target == WasteAction ? PileRef{PileGroup::Stock, WasteIndex}
+                                    : PileRef{PileGroup::Stock, SecondWasteIndex});
+    happened = true;
+  }
+  if (happened && game.Word(word::FirstMoveDone) < 1) {
+    game.SetWord(word::FirstMoveDone, FirstMoveDoneValue);
+  }
+  return happened;
+}
+
+void StockRules::TurnCards(PileRef destination) {
+  Table& table = engine_.table;
+  engine_.history.RecordStep(table);
+  if (table.Param(gp::TableauStockDeal) == DealRowBeforeTurning) {
+    DealRow(AddTableaus);
+    engine_.history.DropLastSteps(1);
+  }
+  PileString& stock = table.piles.StockList[StockIndex];
+  for (int k = 0; k < table.Param(gp::StockTurnCount) && !stock.empty(); ++k) {
+    const CardCode card = TopCode(stock);
+    stock.erase(stock.size() - 3);
+    AppendCard(table, destination, card, FaceUp);
+    if (table.Read(pos::SoundsStock) == "Y") engine_.view.PlaySound("Stock");
+  }
+  engine_.view.RedrawPile({PileGroup::Stock, StockIndex});
+  engine_.view.RedrawPile(destination);
+  table.stateFlags.Set(EndCheckPending, IsGameWon(table) ? 1 : 0);
+}
+
+void StockRules::RedealWaste() {
+  Table& table = engine_.table;
+  // The step is recorded before the pass count grows, so that undo gives the pass back.
+  engine_.history.RecordStep(table);
+  TMainGame& game = table.mainGame;
+  game.SetWord(word::CurrentPass, game.Word(word::CurrentPass) + 1);
+  PileString& stock = table.piles.StockList[StockIndex];
+  PileString& waste = table.piles.StockList[WasteIndex];
+  const char face = table.Param(gp::StockFaceDown) != 0 ? FaceDown : FaceUp;
+  if (table.Read(pos::RedealAnimation) == "N") {
+    if (table.Read(pos::SoundsRedealWithoutAnimation) == "Y") engine_.view.PlaySound("Red_no_a");
+  } else if (table.Read(pos::SoundsRedeal) == "Y") {
+    engine_.view.PlaySound("Redeal");
+  }
+  stock.clear();
+  while (!waste.empty()) {
+    const CardCode card = TopCode(waste);
+    waste.erase(waste.size() - 3);
+    AppendCard(table, {PileGroup::Stock, StockIndex}, card, face);
+  }
+  engine_.view.RedrawPile({PileGroup::Stock, StockIndex});
+  engine_.view.RedrawPile({PileGroup::Stock, WasteIndex});
+  engine_.view.RefreshPass();
+}
+
+bool StockRules::DealOne(PileRef pile, bool faceDown) {
+  Table& table = engine_.table;
+  PileString& stock = table.piles.StockList[StockIndex];
+  if (stock.empty()) return false;
+  const CardCode card = TopCode(stock);
+  stock.erase(stock.size() - 3);
+  AppendCard(table, pile, card, faceDown ? FaceDown : FaceUp);
+  engine_.view.RedrawPile(pile);
+  if (pile.group == PileGroup::Tableau) Moves(engine_).RemoveCompleteSequence(pile.index);
+  return true;
+}
+
+bool StockRules::DealRow(std::string_view action) {
+  Table& table = engine_.table;
+  if (StockCards() == 0) return false;
+  const bool reserves = StartsWith(action, AddReservePrefix) || action == AddReserves;
+  if (reserves && table.Param(gp::ReserveStockDeal) == DealReservesWithColumns && !PassLeft() &&
+      table.Param(gp::StockPasses) != UnlimitedPasses) {
+    return false;
+  }
+  int reserveLimit = Reserves();
+  if (reserves && table.Param(gp::RedealKind) == ReserveDealsByPass) {
+    reserveLimit = std::max(0, std::min(Reserves(), 4 - table.mainGame.Word(word::CurrentPass)));
+    bool reserveHolds = false;
+    for (int r = 0; r < std::min(3, Reserves()); ++r) {
+      reserveHolds = reserveHolds || !table.piles.ReserveList[r].empty();
+    }
+    if (AnyColumnEmpty() && reserveHolds) {
+      engine_.view.InfoMessage(FillGapsMessage);
+      return false;
+    }
+  }
+  table.mainGame.SetWord(word::DealInProgress, 1);
+  if (action != FillTableaus) engine_.history.RecordStep(table);
+  if (table.Read(pos::SoundsRedeal) == "Y") engine_.view.PlaySound("Redeal");
+
+  if (action == AddTableaus) {
+    for (int i = 0; i < Columns(); ++i) {
+      const int code = table.Param(gp::TableauStockDeal + i);
+      if (!GivesCard(code)) continue;
+      if (code == SkipEmptyColumnCode && table.piles.TableauList[i].empty()) continue;
+      if (!DealOne({PileGroup::Tableau, i}, code == FaceDownColumnCode)) break;
+    }
+  } else if (action == FillTableaus) {
+    for (int i = 0; i < Columns(); ++i) {
+      if (table.piles.TableauList[i].empty() && !DealOne({PileGroup::Tableau, i}, false)) break;
+    }
+  } else if (action == AddTableausLast) {
+    for (int i = 0; i < Columns(); ++i) {
+      if (!DealOne({PileGroup::Tableau, i}, false)) break;
+    }
+  } else if (StartsWith(action, AddTableauPrefix)) {
+    const int i = NumberAfter(action, AddTableauPrefix) - 1;
+    if (i >= 0 && i < Columns() && GivesCard(table.Param(gp::TableauStockDeal + i))) {
+      DealOne({PileGroup::Tableau, i}, false);
+    }
+  } else if (action == AddReserves) {
+    for (int r = 0; r < reserveLimit; ++r) {
+      const int code = table.Param(gp::ReserveStockDeal + r);
+      if (!GivesCard(code)) continue;
+      if (!DealOne({PileGroup::Reserve, r}, code == FaceDownReserveCode)) break;
+    }
+  } else if (StartsWith(action, AddReservePrefix)) {
+    const int r = NumberAfter(action, AddReservePrefix) - 1;
+    if (r >= 0 && r < Reserves() && GivesCard(table.Param(gp::ReserveStockDeal + r))) {
+      DealOne({PileGroup::Reserve, r},
+              table.Param(gp::ReserveStockDeal + r) == FaceDownReserveCode);
+    }
+  }
+  engine_.view.RedrawPile({PileGroup::Stock, StockIndex});
+  table.mainGame.SetWord(word::DealInProgress, 0);
+  table.stateFlags.Set(EndCheckPending, IsGameWon(table) ? 1 : 0);
+  return true;
+}
+
+}  // namespace quillon
