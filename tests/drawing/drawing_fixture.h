@@ -14,38 +14,16 @@
 #include "core/table.h"
 #include "engine/table_view.h"
 #include "render/card_graphics.h"
-#include "render/error_message_sink.h"
-#include "render/preference_store.h"
 #include "render/resource_libraries.h"
 #include "render/resource_loader.h"
 #include "render/table_renderer.h"
+#include "tests/support/render_doubles.h"
 
 namespace quillon::testing {
 
 inline constexpr int KlondikeGame = 0;
 inline constexpr int SpiderGame = 18;
 inline constexpr int FreeCellGame = 6;
-
-class RecordingErrorSink : public ErrorMessageSink {
- public:
-  void InfoMessage(const std::string& text) override { messages.push_back(text); }
-  void ErrorMessage(const std::string& title, const std::string& text) override {
-    messages.push_back(title + "|" + text);
-  }
-  std::vector<std::string> messages;
-};
-
-class MemoryPreferences : public PreferenceStore {
- public:
-  std::string ReadPreference(std::string_view key) const override {
-    const auto it = values.find(std::string(key));
-    return it == values.end() ? std::string() : it->second;
-  }
-  void WritePreference(std::string_view key, std::string_view value) override {
-    values[std::string(key)] = std::string(value);
-  }
-  std::map<std::string, std::string> values;
-};
 
 class DrawingTest : public ::testing::Test {
  protected:

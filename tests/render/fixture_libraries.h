@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "render/error_message_sink.h"
-#include "render/preference_store.h"
+#include "tests/support/render_doubles.h"
 
 namespace quillon::testing {
 
@@ -42,27 +41,5 @@ QImage FilledImage(int width, int height, QColor colour);
 QImage SheetImage(int cardWidth, int cardHeight, int rows, int tag);
 QRgb CellColour(int tag, int row, int column);
 QByteArray EncodedImage(const QImage& image, const char* format);
-
-class RecordingErrorSink : public ErrorMessageSink {
- public:
-  void InfoMessage(const std::string& text) override { messages.push_back(text); }
-  void ErrorMessage(const std::string& title, const std::string& text) override {
-    errors.push_back(title + "|" + text);
-  }
-  std::vector<std::string> messages;
-  std::vector<std::string> errors;
-};
-
-class MemoryPreferences : public PreferenceStore {
- public:
-  std::string ReadPreference(std::string_view key) const override {
-    const auto it = values.find(std::string(key));
-    return it == values.end() ? std::string() : it->second;
-  }
-  void WritePreference(std::string_view key, std::string_view value) override {
-    values[std::string(key)] = std::string(value);
-  }
-  std::map<std::string, std::string> values;
-};
 
 }  // namespace quillon::testing
