@@ -12,6 +12,7 @@
 #include "app/window_texts.h"
 #include "core/text.h"
 #include "deal/new_deal.h"
+#include "engine/scoring.h"
 #include "deal/random_generator.h"
 #include "games/catalogue_reader.h"
 #include "games/game_catalogue.h"
@@ -69,8 +70,11 @@ TfrmMain::TfrmMain(Table& table, MainWindowSetup setup)
 
   tableWidget_->onResized = [this](QSize) { Relayout(); };
   tableWidget_->onWheel = [this](int steps) { ScrollBy(steps); };
-  tableWidget_->onContextMenu = [this](QPoint at) {
-    if (table_.Read(pos::ShowMainPopupMenu) == "Y") popTable_->popup(at);
+  // The right button on a card is a move shortcut or a peek; on the bare cloth it is the menu.
+  tableWidget_->onContextMenu = [this](QPoint local, QPoint global) {
+    if (table_.Read(pos::ShowMainPopupMenu) != "Y") return;
+    if (PileAt(table_, local.x(), local.y(), true).pile) return;
+    popTable_->popup(global);
   };
   connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int) { Relayout(); });
   timer1_.setObjectName(QStringLiteral("Timer1"));
@@ -96,8 +100,7 @@ bool TfrmMain::Initialise() {
   table_.stateFlags.Set(FirstActivationPending, 1);
 
   const LoadedSettings loaded = LoadSettings(profile_, table_);
-  // Autoplay is not offered yet, but its stored choice is kept for when it is.
-  Action("mnuAutoplay")->setChecked(loaded.autoplay.value_or(false));
+  autoplay_.AtStartUp(loaded.autoplay);
   setCursor(loader_.MainWindowCursor(std::atoi(table_.Read(pos::CursorChoice).c_str())));
   ApplyToolBarSettings();
   ApplyPanels();
@@ -127,6 +130,7 @@ bool TfrmMain::Initialise() {
   renderer_->SetDataFolder(setup_.dataFolder);
   renderer_->onSurfaceChanged = [this](const QRect& r) { tableWidget_->update(r); };
   tableWidget_->SetSurface(&renderer_->Surface());
+  ConnectPointer();
   initialised_ = true;
   return true;
 }
@@ -188,6 +192,7 @@ bool TfrmMain::LoadGame() {
   }
   // The customize dialog is not offered yet, so its command stays disabled whatever fits.
   chooser_.ChooseCardSizeForGame(ScreenWidth());
+  autoplay_.AtGameOpened();
   return true;
 }
 
@@ -197,10 +202,15 @@ void TfrmMain::StartGame(DealChoice choice) {
   timer1_.stop();
   lblTime_->setText(ClockText(0));
   table_.mainGame.SetWord(word::DealDrawn, 0);
+  autoplay_.AtNewDeal();
   PrepareNewDeal(engine_, choice);
+  UpdateScore(engine_);  // a deal starts from the game's score, not from 0
   SaveDealInProgress(profile_, {std::atoi(table_.Read(pos::GameNumber).c_str()), table_.Read(pos::DealNumber)});
   ApplyPanels();
   Relayout();
+  AnimateDeal();
+  ShowScore();
+  UpdatePlayCommands();
   platform::WaitWithMessages([this] { return table_.mainGame.Word(word::DealDrawn) != 0; }, DealDrawnLimit);
   // The clock starts when the deal is shown.
   if (!table_.stateFlags.IsSet(ClockRunning)) {
@@ -268,11 +278,14 @@ bool TfrmMain::Ask(const std::string& question) {
 }
 
 void TfrmMain::NewGameCommand() {
+  // A key pressed while cards are carried waits for their drop.
+  if (pointer_.Carrying()) return;
   if (!ConfirmQuitGame(table_, [this](const std::string& q) { return Ask(q); })) return;
   StartGame(DealChoice::NewRandomDeal);
 }
 
 void TfrmMain::OpenGameCommand() {
+  if (pointer_.Carrying()) return;
   const std::string player = TrimRightBlanks(table_.Read(pos::PlayerName));
   const int current = std::atoi(table_.Read(pos::GameNumber).c_str());
   const std::optional<ChosenGame> chosen =
@@ -384,7 +397,7 @@ bool TfrmMain::FormCloseQuery() {
 void TfrmMain::FormClose() {
   hide();
   timer1_.stop();
-  if (initialised_) SaveSettingsAtClose(profile_, table_, Action("mnuAutoplay")->isChecked());
+  if (initialised_) SaveSettingsAtClose(profile_, table_, autoplay_.Checked());
 }
 
 }  // namespace quillon

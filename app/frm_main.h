@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,9 +25,12 @@
 #include "app/table_widget.h"
 #include "core/table.h"
 #include "deal/new_deal.h"
+#include "engine/autoplay_setting.h"
 #include "engine/engine.h"
+#include "engine/pointer_input.h"
 #include "games/layout.h"
 #include "render/card_graphics.h"
+#include "render/card_motion.h"
 #include "render/card_size_chooser.h"
 #include "render/profile_preference_store.h"
 #include "render/resource_libraries.h"
@@ -48,6 +53,17 @@ class WindowTableView : public TableView {
   WindowTableView(TfrmMain& form, MessageSink& messages) : form_(form), messages_(messages) {}
   void InfoMessage(const std::string& text) override { messages_.InfoMessage(text); }
   void UpdateCaption() override;
+  void RedrawPile(PileRef pile) override;
+  void RedrawTable() override;
+  void Beep() override;
+  void RefreshScore() override;
+  void RefreshPass() override;
+  void RefreshClock() override;
+  void BeginCarriedImage(PileRef from, int firstIndex, int grabX, int grabY) override;
+  void MoveCarriedImage(int x, int y) override;
+  void EndCarriedImage() override;
+  void AnimateCardMove(CardCode card, int fromX, int fromY, int toX, int toY) override;
+  void SetPointerCursor(int cursorNumber) override;
 
  private:
   TfrmMain& form_;
@@ -81,6 +97,11 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
                       bool saveChoice);
   void SetFullScreen(bool on);
   void UpdateCaption();
+  void UndoCommand();
+  void RedoCommand();
+  void InsertBookmarkCommand();
+  void GoToBookmarkCommand();
+  void AutoplayCommand();
 
   // What the window shows, for tests and the layout report.
   Table& GameTable() { return table_; }
@@ -91,6 +112,8 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   QLabel* TimeLabel() const { return lblTime_; }
   QLabel* ScoreLabel() const { return lblScore_; }
   QScrollBar* ScrollBar() const { return scrollBar_; }
+  Engine& PlayEngine() { return engine_; }
+  const TableRenderer* Renderer() const { return renderer_.get(); }
   QToolBar* ToolBar() const { return toolBar_; }
   bool FirstTableDrawn() const { return firstTableDrawn_; }
 
@@ -126,6 +149,20 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   void ShowAbout();
   int ScreenWidth() const;
 
+  // The play side (window_play.cpp): what the engine shows and the commands' enabled states.
+  friend class WindowTableView;
+  void ConnectPointer();
+  void UpdatePlayCommands();
+  void ShowScore();
+  void ShowCarriedImage(PileRef from, int firstIndex);
+  void MoveCarriedImage(int x, int y);
+  void EndCarriedImage();
+  void AnimateCard(CardCode card, QPoint from, QPoint to);
+  void ShowPointerCursor(int cursorNumber);
+  void RedrawWholeTable();
+  void AnimateDeal();
+  bool Animates(Field setting) const;
+
   // The messages after which the program ends.
   class StartUpFailureSink : public MessageSink {
    public:
@@ -149,7 +186,14 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   CardSizeChooser chooser_;
   WindowTableView view_;
   Engine engine_;
+  AutoplaySwitch autoplay_{engine_, profile_};
   std::unique_ptr<TableRenderer> renderer_;
+  std::unique_ptr<CardMotion> motion_;
+  PointerInput pointer_{engine_};
+  std::optional<PileRef> carriedFrom_;
+  std::map<int, QCursor> cursors_;
+  int shownCursor_ = -1;
+  QRegion motionDirty_;  // window area card motion changed since the last immediate repaint
   C_TFullScreen fullScreen_;
 
   TableWidget* tableWidget_ = nullptr;

@@ -39,13 +39,17 @@ void TfrmMain::CreateMenus() {
   connect(Action("mnuExit"), &QAction::triggered, this, &QWidget::close);
 
   QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
-  AddCommand(game, "mnuUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), nullptr);
-  AddCommand(game, "mnuRedo", "&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), nullptr);
+  AddCommand(game, "mnuUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), &TfrmMain::UndoCommand);
+  AddCommand(game, "mnuRedo", "&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), &TfrmMain::RedoCommand);
   game->addSeparator();
-  AddCommand(game, "mnuAutoplay", "Auto&play", Qt::Key_F7, nullptr)->setCheckable(true);
+  AddCommand(game, "mnuAutoplay", "Auto&play", Qt::Key_F7, &TfrmMain::AutoplayCommand)->setCheckable(true);
   game->addSeparator();
-  AddCommand(game, "mnuInsertBookmark", "Insert &bookmark", {}, nullptr);
-  AddCommand(game, "mnuGotoBookmark", "Go &to bookmark", {}, nullptr);
+  AddCommand(game, "mnuInsertBookmark", "Insert &bookmark", {}, &TfrmMain::InsertBookmarkCommand);
+  AddCommand(game, "mnuGotoBookmark", "Go &to bookmark", {}, &TfrmMain::GoToBookmarkCommand);
+  // Until a game is dealt there is nothing to take back, mark or play.
+  for (const char* name : {"mnuUndo", "mnuRedo", "mnuAutoplay", "mnuInsertBookmark", "mnuGotoBookmark"}) {
+    Action(QString::fromLatin1(name))->setEnabled(false);
+  }
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   QAction* full = AddCommand(view, "mnuFullScreen", "&Full screen", Qt::Key_F11, nullptr);

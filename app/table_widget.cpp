@@ -1,6 +1,7 @@
 #include "app/table_widget.h"
 
 #include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QResizeEvent>
@@ -13,6 +14,9 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
   // The surface covers every pixel: no background erase before painting.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(100, 100);
+  // Motion without a button updates the pile descriptions; Qt only sends it when the pointer
+  // moves, so an idle table costs nothing.
+  setMouseTracking(true);
 }
 
 void TableWidget::paintEvent(QPaintEvent* event) {
@@ -41,7 +45,27 @@ void TableWidget::wheelEvent(QWheelEvent* event) {
 }
 
 void TableWidget::contextMenuEvent(QContextMenuEvent* event) {
-  if (onContextMenu) onContextMenu(event->globalPos());
+  if (onContextMenu) onContextMenu(event->pos(), event->globalPos());
+}
+
+void TableWidget::mousePressEvent(QMouseEvent* event) {
+  if (onPress) onPress(event->button(), event->position().toPoint());
+  event->accept();
+}
+
+void TableWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (onMove) onMove(event->position().toPoint(), event->buttons() != Qt::NoButton);
+  event->accept();
+}
+
+void TableWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (onRelease) onRelease(event->button(), event->position().toPoint());
+  event->accept();
+}
+
+void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (onDoubleClick) onDoubleClick(event->button(), event->position().toPoint());
+  event->accept();
 }
 
 }  // namespace quillon

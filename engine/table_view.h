@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/card.h"
 #include "core/message_sink.h"
 #include "core/pile_lists.h"
 
@@ -26,6 +27,17 @@ class TableView : public MessageSink {
   virtual void RefreshScore() {}
   virtual void RefreshPass() {}
   virtual void RefreshClock() {}
+  // The carried cards: lifted from `from` at `firstIndex`, held at (grabX, grabY) within the
+  // first card; moved so that the image's top-left is at (x, y); put down.
+  virtual void BeginCarriedImage(PileRef /*from*/, int /*firstIndex*/, int /*grabX*/,
+                                 int /*grabY*/) {}
+  virtual void MoveCarriedImage(int /*x*/, int /*y*/) {}
+  virtual void EndCarriedImage() {}
+  // A card glides from one place of the table to another.
+  virtual void AnimateCardMove(CardCode /*card*/, int /*fromX*/, int /*fromY*/, int /*toX*/,
+                               int /*toY*/) {}
+  // The pointer's shape, by the resource library's cursor number.
+  virtual void SetPointerCursor(int /*cursorNumber*/) {}
 };
 
 class HeadlessTableView : public TableView {

@@ -5,7 +5,7 @@
 
 #include "core/pile_string.h"
 #include "core/text.h"
-#include "render/card_steps.h"
+#include "engine/card_steps.h"
 #include "engine/pile_geometry.h"
 
 namespace quillon {

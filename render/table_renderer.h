@@ -76,6 +76,10 @@ class TableRenderer {
   const QImage& Surface() const { return surface_; }
   const QImage& BackgroundBuffer() const { return backgroundBuffer_; }
   const QImage& TableBuffer() const { return tableBuffer_; }
+  // Card motion draws the carried cards straight onto the surface and lays them into
+  // TableBuffer; both stay the same objects for the renderer's life.
+  QImage& MotionSurface() { return surface_; }
+  QImage& MotionTableBuffer() { return tableBuffer_; }
 
   // Called with every rectangle of the surface that changed, so the widget repaints it.
   std::function<void(const QRect&)> onSurfaceChanged;

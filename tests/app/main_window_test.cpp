@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QWheelEvent>
 #include <QStatusBar>
@@ -12,7 +15,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/card_size.h"
 #include "core/pile_string.h"
+#include "engine/pile_geometry.h"
 #include "games/game_catalogue.h"
 #include "modal_box_answerer.h"
 #include "platform/event_wait.h"
@@ -33,6 +38,8 @@ class MainWindowTest : public ::testing::Test {
   // Opens the window as the program does and waits until its first deal is drawn.
   bool Start(const std::filesystem::path& program = QUILLON_OUTPUT_DIR) {
     table_ = std::make_unique<Table>();
+    // Deals show at once unless a test wants to watch them fly.
+    if (!animateDeal_) Profile().WriteString("Preference", "Deal_Animation", "N");
     MainWindowSetup setup;
     setup.program = ProgramFolder::At(program);
     setup.dataFolder = DataFolder();
@@ -78,6 +85,7 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<TfrmMain> form_;
   std::vector<std::string> questions_;
   bool answer_ = true;
+  bool animateDeal_ = false;
   std::optional<ChosenGame> choice_;
 };
 
@@ -90,6 +98,8 @@ TEST_F(MainWindowTest, FirstRunDealsSpiderAndDrawsItInsideTheTable) {
   EXPECT_EQ(Deal().size(), 13u);
   EXPECT_EQ(CardsOnTable(), T().Param(gp::Cards));
   EXPECT_EQ(form_->TimeLabel()->text(), "0:00:00");
+  // The score starts from the debt of the two decks, shown from the deal on.
+  EXPECT_EQ(form_->ScoreLabel()->text(), "-104");
   // Every dealt column lies inside the table's area.
   const LayoutArea& area = form_->Area();
   for (int i = 0; i < MaxTableauColumns; ++i) {
@@ -114,10 +124,9 @@ TEST_F(MainWindowTest, CommandsHaveTheirShortcutsAndUnbuiltOnesAreDisabled) {
                   {"mnuPlayers", QKeySequence(Qt::CTRL | Qt::Key_L), false},
                   {"mnuUndo", QKeySequence(Qt::CTRL | Qt::Key_Z), false},
                   {"mnuRedo", QKeySequence(Qt::CTRL | Qt::Key_Y), false},
-                  {"mnuAutoplay", QKeySequence(Qt::Key_F7), false},
+                  {"mnuAutoplay", QKeySequence(Qt::Key_F7), false},  // Spider offers none
                   {"mnuCustomize", QKeySequence(Qt::CTRL | Qt::Key_U), false},
                   {"mnuRules", QKeySequence(Qt::Key_F1), false},
-                  {"mnuInsertBookmark", QKeySequence(), false},
                   {"mnuGotoBookmark", QKeySequence(), false},
                   {"mnuExit", QKeySequence(), true}};
   for (const auto& c : commands) {
@@ -339,6 +348,212 @@ TEST_F(MainWindowTest, MissingGamesDatEndsTheStartWithItsMessage) {
   ASSERT_EQ(answerer.texts.size(), 1);
   EXPECT_TRUE(answerer.texts[0].startsWith("Cannot find file:")) << answerer.texts[0].toStdString();
   EXPECT_TRUE(answerer.texts[0].contains(program.filePath("GAMES.DAT")));
+}
+
+// ---- playing with the mouse ----
+
+class WindowPlayTest : public MainWindowTest {
+ protected:
+  static constexpr int FreeCell = 6;
+
+  // FreeCell with a fixed deal: the one a start finds kept from last time.
+  bool StartFreeCell() {
+    ProfileFile profile = Profile();
+    profile.WriteString("Preference", "Game", std::to_string(FreeCell));
+    profile.WriteString("Deal_In_Progress", "Game", std::to_string(FreeCell));
+    profile.WriteString("Deal_In_Progress", "Deal_Number", "1234567890123");
+    if (!Start()) return false;
+    // Autoplay off: the tests make every move themselves.
+    QAction* autoplay = form_->Action("mnuAutoplay");
+    if (autoplay->isChecked()) autoplay->trigger();
+    return !autoplay->isChecked() && Game() == FreeCell && Deal() == "1234567890123" &&
+           T().stateFlags.IsSet(GameInProgress);
+  }
+  QSize Card() const {
+    const auto size = FindCardSizeClass(form_->CardSizeLetter()).value();
+    return {size.width, size.height};
+  }
+  QPoint CardCentre(PileRef pile, int index) {
+    const PilePoint at = CardPosition(T(), pile, index, Card().width(), Card().height());
+    return {at.x + Card().width() / 2, at.y + Card().height() / 2};
+  }
+  void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QWidget* widget = form_->TableSurfaceWidget();
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  }
+  // Press on the card, move the pointer there in a few steps, release.
+  void Drag(QPoint from, QPoint to) {
+    Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int k = 1; k <= 4; ++k) {
+      Mouse(QEvent::MouseMove, from + (to - from) * k / 4, Qt::NoButton, Qt::LeftButton);
+    }
+    Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  }
+  // The column's top card dragged onto an empty free cell.
+  void TopCardToFreeCell(int column, int cell) {
+    const PileRef from{PileGroup::Tableau, column};
+    const PileRef to{PileGroup::Reserve, cell};
+    ASSERT_TRUE(T().piles.Pile(to).empty());
+    const PilePoint base = PileBase(T(), to);
+    Drag(CardCentre(from, CardCount(T().piles.Pile(from)) - 1),
+         {base.x + Card().width() / 2, base.y + Card().height() / 2});
+  }
+  std::vector<std::string> Piles() {
+    std::vector<std::string> piles;
+    for (PileGroup group : {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}) {
+      for (const PileString& pile : T().piles.List(group)) piles.push_back(pile);
+    }
+    return piles;
+  }
+  bool Enabled(const char* command) { return form_->Action(command)->isEnabled(); }
+  // The window shows the table picture and nothing else: no carried card left behind.
+  bool SurfaceShowsTheTable() {
+    const TableRenderer& renderer = *form_->Renderer();
+    const QImage shown = renderer.TableBuffer()
+                             .copy(0, T().mainGame.Word(word::ScrollOffset), renderer.Surface().width(),
+                                   renderer.Surface().height())
+                             .convertToFormat(renderer.Surface().format());
+    return shown == renderer.Surface();
+  }
+};
+
+TEST_F(WindowPlayTest, DraggingACardMovesItAndUndoAndRedoTakeItBackAndForth) {
+  ASSERT_TRUE(StartFreeCell());
+  EXPECT_FALSE(Enabled("mnuUndo"));
+  EXPECT_FALSE(Enabled("mnuRedo"));
+  const std::vector<std::string> dealt = Piles();
+  const PileString column = T().piles.TableauList[0];
+  TopCardToFreeCell(0, 0);
+  EXPECT_EQ(T().piles.ReserveList[0], column.substr(column.size() - 3));
+  EXPECT_EQ(T().piles.TableauList[0], column.substr(0, column.size() - 3));
+  EXPECT_TRUE(SurfaceShowsTheTable());
+  const std::vector<std::string> moved = Piles();
+  EXPECT_TRUE(Enabled("mnuUndo"));
+  EXPECT_FALSE(Enabled("mnuRedo"));
+
+  form_->Action("mnuUndo")->trigger();
+  EXPECT_EQ(Piles(), dealt);
+  EXPECT_TRUE(SurfaceShowsTheTable());
+  EXPECT_FALSE(Enabled("mnuUndo"));
+  EXPECT_TRUE(Enabled("mnuRedo"));
+
+  form_->Action("mnuRedo")->trigger();
+  EXPECT_EQ(Piles(), moved);
+  EXPECT_FALSE(Enabled("mnuRedo"));
+  // A new move after an undo leaves nothing to redo.
+  form_->Action("mnuUndo")->trigger();
+  TopCardToFreeCell(1, 0);
+  EXPECT_FALSE(Enabled("mnuRedo"));
+  EXPECT_TRUE(Enabled("mnuUndo"));
+}
+
+// In this deal an ace lies on top of a column, ready for autoplay to send up.
+TEST_F(WindowPlayTest, ADropWhereNoPileTakesTheCardPutsItBackAndAutoplayPlaysWhenSwitchedOn) {
+  ASSERT_TRUE(StartFreeCell());
+  QAction* autoplay = form_->Action("mnuAutoplay");
+  const std::vector<std::string> dealt = Piles();
+  const PileRef column{PileGroup::Tableau, 2};
+  const QPoint from = CardCentre(column, CardCount(T().piles.Pile(column)) - 1);
+  // Far below every pile, then a press and release without motion.
+  Drag(from, {from.x(), form_->TableSurfaceWidget()->height() - 5});
+  EXPECT_EQ(Piles(), dealt);
+  Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Piles(), dealt);
+  EXPECT_TRUE(SurfaceShowsTheTable());
+  EXPECT_FALSE(Enabled("mnuUndo"));
+
+  // Switched on, autoplay plays at once every card that may go up.
+  const std::vector<std::string>& before = dealt;
+  autoplay->trigger();
+  EXPECT_TRUE(autoplay->isChecked());
+  int foundationCards = 0;
+  for (const PileString& pile : T().piles.FoundationList) foundationCards += CardCount(pile);
+  EXPECT_GT(foundationCards, 0);
+  EXPECT_NE(Piles(), before);
+  EXPECT_TRUE(Enabled("mnuUndo"));
+  EXPECT_TRUE(SurfaceShowsTheTable());
+}
+
+TEST_F(WindowPlayTest, GoToBookmarkReturnsToTheMarkedPosition) {
+  ASSERT_TRUE(StartFreeCell());
+  EXPECT_FALSE(Enabled("mnuGotoBookmark"));
+  TopCardToFreeCell(0, 0);
+  ASSERT_TRUE(Enabled("mnuInsertBookmark"));
+  form_->Action("mnuInsertBookmark")->trigger();
+  EXPECT_TRUE(Enabled("mnuGotoBookmark"));
+  const std::vector<std::string> marked = Piles();
+  TopCardToFreeCell(1, 1);
+  TopCardToFreeCell(2, 2);
+  ASSERT_NE(Piles(), marked);
+  form_->Action("mnuGotoBookmark")->trigger();
+  EXPECT_EQ(Piles(), marked);
+  EXPECT_TRUE(SurfaceShowsTheTable());
+  // A new deal forgets history and bookmark.
+  form_->Action("mnuNewGame")->trigger();
+  EXPECT_FALSE(Enabled("mnuUndo"));
+  EXPECT_FALSE(Enabled("mnuGotoBookmark"));
+}
+
+TEST_F(WindowPlayTest, ThePointerShowsTheChosenCursorAtRestAndItsCarryingFormWhileCarrying) {
+  Profile().WriteString("Preference", "Cursor", "12");
+  ASSERT_TRUE(StartFreeCell());
+  const QWidget* table = form_->TableSurfaceWidget();
+  const PileRef column{PileGroup::Tableau, 1};
+  const QPoint from = CardCentre(column, CardCount(T().piles.Pile(column)) - 1);
+  Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseMove, from + QPoint(30, 40), Qt::NoButton, Qt::LeftButton);
+  const QImage carrying = table->cursor().pixmap().toImage();
+  Mouse(QEvent::MouseButtonRelease, from + QPoint(30, 40), Qt::LeftButton, Qt::NoButton);
+  const QImage rest = table->cursor().pixmap().toImage();
+  EXPECT_FALSE(carrying.isNull());
+  EXPECT_FALSE(rest.isNull());
+  EXPECT_NE(carrying, rest);
+}
+
+TEST_F(WindowPlayTest, TheTableMenuOpensOnTheClothButNotOverACard) {
+  ASSERT_TRUE(StartFreeCell());
+  QWidget* table = form_->TableSurfaceWidget();
+  auto* menu = form_->findChild<QMenu*>("popTable");
+  ASSERT_NE(menu, nullptr);
+  auto contextMenuAt = [table](QPoint at) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, table->mapToGlobal(at));
+    QApplication::sendEvent(table, &event);
+  };
+  const PileRef column{PileGroup::Tableau, 0};
+  contextMenuAt(CardCentre(column, CardCount(T().piles.Pile(column)) - 1));
+  EXPECT_FALSE(menu->isVisible());
+  contextMenuAt({5, table->height() - 5});
+  EXPECT_TRUE(menu->isVisible());
+  menu->hide();
+}
+
+TEST_F(WindowPlayTest, ANewGameWaitsWhileCardsAreCarried) {
+  ASSERT_TRUE(StartFreeCell());
+  const std::vector<std::string> dealt = Piles();
+  const PileRef column{PileGroup::Tableau, 3};
+  const QPoint from = CardCentre(column, CardCount(T().piles.Pile(column)) - 1);
+  Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  Mouse(QEvent::MouseMove, from + QPoint(0, 200), Qt::NoButton, Qt::LeftButton);
+  form_->Action("mnuNewGame")->trigger();
+  EXPECT_EQ(Deal(), "1234567890123");
+  Mouse(QEvent::MouseButtonRelease, from + QPoint(0, 200), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Piles(), dealt);
+  form_->Action("mnuNewGame")->trigger();
+  EXPECT_NE(Deal(), "1234567890123");
+}
+
+TEST_F(WindowPlayTest, AnAnimatedDealEndsWithTheWholeDealOnTheTable) {
+  animateDeal_ = true;
+  Profile().WriteString("Preference", "Speed_Move_Card", "0");
+  ASSERT_TRUE(StartFreeCell());
+  EXPECT_EQ(CardsOnTable(), T().Param(gp::Cards));
+  EXPECT_TRUE(SurfaceShowsTheTable());
+  // The same deal drawn at once gives the same picture.
+  const QImage animated = form_->Renderer()->Surface().copy();
+  form_->PlayEngine().view.RedrawTable();
+  EXPECT_EQ(form_->Renderer()->Surface(), animated);
 }
 
 }  // namespace

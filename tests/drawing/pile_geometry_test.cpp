@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/card_steps.h"
+#include "engine/card_steps.h"
 
 namespace quillon {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/card_steps.h"
+#include "engine/card_steps.h"
 
 namespace quillon {
 

@@ -1,0 +1,501 @@
+#include "engine/pointer_input.h"
+
+#include <algorithm>
+
+#include "engine/autoplay.h"
+#include "engine/building_rules.h"
+#include "engine/card_location.h"
+#include "engine/carried_cards.h"
+#include "engine/drop_card.h"
+#include "engine/game_end.h"
+#include "engine/moves.h"
+#include "engine/pile_geometry.h"
+#include "engine/rule_codes.h"
+#include "engine/stock_rules.h"
+
+namespace quillon {
+
+namespace {
+// Layout kinds of the columns that react to presses in their own way.
+constexpr int LayoutFannedLeftToRight = 4;  // columns overlap leftwards: the last lies on top
+constexpr int LayoutGridA = 8;
+constexpr int LayoutGridB = 9;
+constexpr int LayoutWithGaps = 12;
+// Games whose presses differ from the ordinary ones.
+constexpr int SpecialNoTableauLift = 53;
+constexpr int SpecialNoTableauLiftToo = 54;
+constexpr int SpecialStockIgnored = 76;
+constexpr int SpecialOnlyTopFaceUp = 40;
+// The games whose right button means something else than a shortcut.
+constexpr int SpecialGridGames[] = {32, 33, 46, 74};
+// Rules of what may be lifted.
+constexpr int FoundationLiftTop = 1;
+constexpr int FoundationLiftAboveBase = 2;
+constexpr int FoundationLiftJoker = 3;
+constexpr int ReserveNoLift = -14;
+constexpr int ReserveGridRule = -15;
+constexpr int ReserveFanAllCards = -11;
+constexpr int SingleClickPlay = 1;
+// Foundations that take their first card from the player's choice.
+constexpr int FreeBaseCodeA = 92;
+constexpr int FreeBaseCodeB = 93;
+// The waste takes no drop in these games.
+constexpr int WasteNoDestination = 4;
+// Reserve layout kinds whose covered cards may be peeked at.
+constexpr int ReservePeekA = 1;
+constexpr int ReservePeekB = 2;
+// Shortcut foundation choices: every foundation, the non-empty ones only.
+constexpr int ShortcutAllFoundations = 0;
+constexpr int ShortcutNonEmptyFoundations = 1;
+// Cursors: the system arrow, and the carrying form of each style ten entries above it.
+constexpr int SystemArrowStyle = 10;
+constexpr int SystemArrowCursor = 0;
+constexpr int CarryingCursorOffset = 10;
+constexpr int DefaultCursorStyle = 10;
+// A sweep moves each card at most once per release; this bounds a game that never settles.
+constexpr int MaxSweeps = CardCodeCount;
+
+bool Contains(const CardRect& r, int x, int y) {
+  return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
+}
+
+int GroupSize(const Table& table, PileGroup group) {
+  switch (group) {
+    case PileGroup::Stock:
+      return StockPileCount;
+    case PileGroup::Foundation:
+      return std::clamp(table.Param(gp::Foundations), 0, MaxFoundations);
+    case PileGroup::Tableau:
+      return std::clamp(table.Param(gp::TableauColumns), 0, MaxTableauColumns);
+    case PileGroup::Reserve:
+      return std::clamp(table.Param(gp::Reserves), 0, MaxReserves);
+  }
+  return 0;
+}
+
+CardRect CardRectAt(const Table& table, PileRef pile, int index) {
+  const CardSizeClass size = CurrentCardSize(table);
+  const PilePoint p = CardPosition(table, pile, index, size.width, size.height);
+  return {p.x, p.y, p.x + size.width, p.y + size.height};
+}
+
+int TopIndex(const Table& table, PileRef pile) { return CardCount(table.piles.Pile(pile)) - 1; }
+
+bool IsFaceUp(const Table& table, CardCode card) {
+  return card > EmptySlot && table.cardTable.IsFaceUp(card);
+}
+
+PileHit HitCard(const Table& table, PileRef pile, int index) {
+  if (index < 0) return {pile, EmptySlot, -1, TopCardRect(table, pile)};
+  return {pile, CardAt(table.piles.Pile(pile), index), index, CardRectAt(table, pile, index)};
+}
+
+bool CoverageHolds(const Table& table, PileRef pile, int x, int y) {
+  const CardSizeClass size = CurrentCardSize(table);
+  const PileArea a = PileCoverage(table, pile, size.width, size.height);
+  return a.left <= x && x < a.right && a.top <= y && y < a.bottom;
+}
+
+// A fanned pile (column or reserve) under the point.
+std::optional<PileHit> FanHit(const Table& table, PileRef pile, int x, int y, bool alsoEmpty) {
+  if (!IsPileShown(table, pile) || !CoverageHolds(table, pile, x, y)) return std::nullopt;
+  const int index = CardInFan(table, pile, x, y);
+  if (index >= 0) return HitCard(table, pile, index);
+  if (alsoEmpty) return HitCard(table, pile, -1);
+  return std::nullopt;
+}
+
+std::optional<PileHit> StackHit(const Table& table, PileRef pile, int x, int y) {
+  if (!IsPileShown(table, pile) || !Contains(TopCardRect(table, pile), x, y)) return std::nullopt;
+  return HitCard(table, pile, TopIndex(table, pile));
+}
+}  // namespace
+
+int CardInFan(const Table& table, PileRef pile, int x, int y) {
+  const PileString& cards = table.piles.Pile(pile);
+  for (int i = CardCount(cards) - 1; i >= 0; --i) {
+    if (CardAt(cards, i) == EmptySlot) continue;
+    if (Contains(CardRectAt(table, pile, i), x, y)) return i;
+  }
+  return -1;
+}
+
+PileHit PileAt(const Table& table, int x, int y, bool alsoEmpty) {
+  for (int i = 0; i < StockPileCount; ++i) {
+    if (auto hit = StackHit(table, {PileGroup::Stock, i}, x, y)) return *hit;
+  }
+  const int columns = GroupSize(table, PileGroup::Tableau);
+  const bool lastFirst = table.Param(gp::TableauSpreading) == LayoutFannedLeftToRight;
+  for (int k = 0; k < columns; ++k) {
+    const int i = lastFirst ? columns - 1 - k : k;
+    if (auto hit = FanHit(table, {PileGroup::Tableau, i}, x, y, alsoEmpty)) return *hit;
+  }
+  for (int i = 0; i < GroupSize(table, PileGroup::Foundation); ++i) {
+    const PileRef pile{PileGroup::Foundation, i};
+    if (IsPileShown(table, pile) && CoverageHolds(table, pile, x, y)) {
+      return HitCard(table, pile, TopIndex(table, pile));
+    }
+  }
+  for (int i = 0; i < GroupSize(table, PileGroup::Reserve); ++i) {
+    if (auto hit = FanHit(table, {PileGroup::Reserve, i}, x, y, alsoEmpty)) return *hit;
+  }
+  return {};
+}
+
+PointerInput::PointerInput(Engine& engine) : engine_(engine) {}
+
+bool PointerInput::Carrying() const { return engine_.table.mainGame.Word(word::CarriedCard) != 0; }
+
+bool PointerInput::Option(Field field) const { return engine_.table.Read(field) == "Y"; }
+
+void PointerInput::ShowCursor(bool carrying) {
+  int style = DefaultCursorStyle;
+  const std::string text = engine_.table.Read(pos::CursorChoice);
+  if (!text.empty() && text.find_first_not_of("0123456789 ") == std::string::npos &&
+      text.find_first_of("0123456789") != std::string::npos) {
+    style = std::stoi(text);
+  }
+  if (style == SystemArrowStyle) {
+    engine_.view.SetPointerCursor(SystemArrowCursor);
+    return;
+  }
+  engine_.view.SetPointerCursor(carrying ? style + CarryingCursorOffset : style);
+}
+
+void PointerInput::TablePress(PointerButton button, int x, int y) {
+  Table& table = engine_.table;
+  if (!table.stateFlags.IsSet(GameInProgress) || Carrying()) return;
+  table.mainGame.SetWord(word::CarryMoved, 0);
+  if (table.stateFlags.IsSet(SwallowNextPress)) {
+    table.stateFlags.Set(SwallowNextPress, 0);
+    return;
+  }
+  engine_.view.RefreshClock();
+  table.mainGame.SetWord(word::PressX, x);
+  table.mainGame.SetWord(word::PressY, y);
+  const PileHit hit = PileAt(table, x, y, false);
+  const int special = table.Param(gp::SpecialGame);
+  const bool gridGame = std::find(std::begin(SpecialGridGames), std::end(SpecialGridGames),
+                                  special) != std::end(SpecialGridGames);
+  if (button == PointerButton::Right && !gridGame) {
+    ClickShortcut(hit, {Option(pos::RightClickToFoundations), Option(pos::RightClickToTableaus)},
+                  false);
+    return;
+  }
+  // The middle button is the window's way to look at a covered card.
+  if (button != PointerButton::Left) {
+    Peek(hit);
+    return;
+  }
+  if (table.Param(gp::InputSwitch) == SingleClickPlay) {
+    ClickShortcut(hit, {true, true}, false);
+    return;
+  }
+  // Games played by selecting cards have no lifting; their presses are not handled here.
+  if (table.Param(gp::DrawingSwitch) != 0) return;
+  PressPile(hit, x, y);
+}
+
+void PointerInput::PressPile(const PileHit& hit, int x, int y) {
+  if (!hit.pile) return;
+  Table& table = engine_.table;
+  switch (hit.pile->group) {
+    case PileGroup::Tableau:
+      PressTableau(hit, x, y);
+      return;
+    case PileGroup::Foundation:
+      PressFoundation(hit, x, y);
+      return;
+    case PileGroup::Reserve:
+      PressReserve(hit, x, y);
+      return;
+    case PileGroup::Stock:
+      break;
+  }
+  if (hit.pile->index == StockIndex) {
+    if (table.Param(gp::SpecialGame) != SpecialStockIgnored) StockRules(engine_).StockClick();
+    return;
+  }
+  if (hit.pile->index != WasteIndex) return;
+  if (hit.card != EmptySlot) {
+    if (table.Param(gp::WasteNoAutoplay) == 0) {
+      BeginCarry(*hit.pile, hit.index, hit.card, hit.rect, x, y, true);
+    }
+    return;
+  }
+  // An empty waste over an empty stock asks for the game's own redeal.
+  if (table.Param(gp::RedealKind) >= 1 && table.piles.StockList[StockIndex].empty()) {
+    StockRules(engine_).StockAction("Mazzo_Redeal");
+  }
+}
+
+void PointerInput::PressTableau(const PileHit& hit, int x, int y) {
+  Table& table = engine_.table;
+  const int column = hit.pile->index;
+  const int lockedBelow = table.Param(gp::NoRefillColumns) * table.Param(gp::NoRefillReserves);
+  if (table.Param(gp::NoRefillColumns) >= 1 && column + 1 < lockedBelow) return;
+  const int special = table.Param(gp::SpecialGame);
+  if (special == SpecialNoTableauLift || special == SpecialNoTableauLiftToo) return;
+  if (hit.card == EmptySlot) return;
+  const bool top = hit.index == TopIndex(table, *hit.pile);
+  const int layout = table.Param(gp::TableauSpreading);
+  const bool anyCardLifts =
+      layout == LayoutGridA || layout == LayoutGridB || layout == LayoutWithGaps;
+  if (top && !IsFaceUp(table, hit.card)) {
+    if (special != SpecialStockIgnored) Moves(engine_).FaceUpCard(hit.card);
+    return;
+  }
+  if (!IsFaceUp(table, hit.card) || (special == SpecialOnlyTopFaceUp && !top)) {
+    engine_.view.Beep();
+    return;
+  }
+  const bool inOrder =
+      top || anyCardLifts || BuildingRules(engine_).CheckRunOrder(hit.card, column);
+  if (!inOrder || !CanLiftRun(engine_, hit.card, false)) {
+    engine_.view.Beep();
+    return;
+  }
+  BeginCarry(*hit.pile, hit.index, hit.card, hit.rect, x, y, top);
+}
+
+void PointerInput::PressFoundation(const PileHit& hit, int x, int y) {
+  if (hit.card == EmptySlot) return;
+  const int rule = engine_.table.Param(gp::FoundationLifting);
+  const int cards = CardCount(engine_.table.piles.Pile(*hit.pile));
+  const bool lifts = rule == FoundationLiftTop || (rule == FoundationLiftAboveBase && cards >= 2) ||
+                     (rule == FoundationLiftJoker && hit.card >= FirstJoker);
+  if (lifts) BeginCarry(*hit.pile, hit.index, hit.card, hit.rect, x, y, true);
+}
+
+void PointerInput::PressReserve(const PileHit& hit, int x, int y) {
+  if (hit.card == EmptySlot) return;
+  const int rule = engine_.table.Param(gp::ReserveLifting);
+  if (rule == ReserveNoLift) return;
+  // Grid reserves take their cards by the grid games' own selection, which is not a lift.
+  if (rule == ReserveGridRule) {
+    engine_.view.Beep();
+    return;
+  }
+  const bool top = hit.index == TopIndex(engine_.table, *hit.pile);
+  if (top && IsFaceUp(engine_.table, hit.card)) {
+    BeginCarry(*hit.pile, hit.index, hit.card, hit.rect, x, y, true);
+  } else if (rule == ReserveFanAllCards) {
+    BeginCarry(*hit.pile, hit.index, hit.card, hit.rect, x, y, top);
+  }
+}
+
+void PointerInput::BeginCarry(PileRef from, int index, CardCode card, const CardRect& rect, int x,
+                              int y, bool singleCard) {
+  Table& table = engine_.table;
+  if (!Carrying()) {
+    table.mainGame.SetWord(word::CarriedImageX, x);
+    table.mainGame.SetWord(word::CarriedImageY, y);
+  }
+  CarryCards(engine_, card, singleCard);
+  grabX_ = x - rect.left;
+  grabY_ = y - rect.top;
+  carriedFrom_ = from;
+  carriedRect_ = rect;
+  if (!singleCard) {
+    const CardRect last = CardRectAt(table, from, TopIndex(table, from));
+    carriedRect_.bottom = std::max(rect.bottom, last.bottom);
+  }
+  engine_.view.BeginCarriedImage(from, index, grabX_, grabY_);
+  if (table.Read(pos::CardsShadowed) != "N" && Option(pos::SoundsCardUp)) {
+    engine_.view.PlaySound("card_up");
+  }
+}
+
+void PointerInput::TableMove(int x, int y, bool buttonDown) {
+  Table& table = engine_.table;
+  if (Carrying()) {
+    table.mainGame.SetWord(word::CarryMoved, 1);
+    ShowCursor(true);
+    const int width = carriedRect_.right - carriedRect_.left;
+    const int height = carriedRect_.bottom - carriedRect_.top;
+    carriedRect_ = {x - grabX_, y - grabY_, x - grabX_ + width, y - grabY_ + height};
+    table.mainGame.SetWord(word::CarriedImageX, carriedRect_.left);
+    table.mainGame.SetWord(word::CarriedImageY, carriedRect_.top);
+    engine_.view.MoveCarriedImage(carriedRect_.left, carriedRect_.top);
+    return;
+  }
+  if (table.mainGame.Word(word::StockPressed) == 1) {
+    // The press stays armed while the pointer stays on the pressed-stock picture.
+    const int place = table.Param(gp::StockPicture) == 1 ? StockIndex : WasteIndex;
+    const CardRect armed = TopCardRect(table, {PileGroup::Stock, place});
+    if (!buttonDown || !Contains(armed, x, y)) {
+      StockRules(engine_).CancelStockPress();
+      engine_.view.RedrawPile({PileGroup::Stock, StockIndex});
+    }
+    return;
+  }
+  table.mainGame.SetWord(word::HoverX, x);
+  table.mainGame.SetWord(word::HoverY, y);
+}
+
+void PointerInput::TableRelease(PointerButton /*button*/, int /*x*/, int /*y*/) {
+  Table& table = engine_.table;
+  ShowCursor(false);
+  if (table.mainGame.Word(word::StockPressed) == 1) {
+    StockRules(engine_).StockRelease();
+    engine_.view.RedrawPile({PileGroup::Stock, StockIndex});
+  }
+  if (Carrying()) DropCarriedCards();
+  if (peek_) {
+    peek_.reset();
+    engine_.view.RedrawTable();
+  }
+  AfterRelease();
+}
+
+void PointerInput::DropCarriedCards() {
+  const CardCode card = engine_.table.mainGame.Word(word::CarriedCard);
+  bool moved = false;
+  if (engine_.table.mainGame.Word(word::CarryMoved) == 1) {
+    moved = DropResolver(engine_).DropCard(card, carriedRect_, {}, false);
+  }
+  engine_.view.EndCarriedImage();
+  if (!moved) ReturnCarriedCards();
+  EndCarry(engine_);
+  if (moved) EndGameIfPending();
+}
+
+void PointerInput::ReturnCarriedCards() {
+  // The piles never change during a carry: putting back is drawing the source pile again.
+  engine_.view.RedrawPile(carriedFrom_);
+  if (Option(pos::SoundsCardDown)) engine_.view.PlaySound("card_down");
+}
+
+void PointerInput::AfterRelease() {
+  if (!engine_.table.stateFlags.IsSet(GameInProgress)) return;
+  FillSpaces(engine_);
+  for (int sweep = 0; engine_.autoplayActive && sweep < MaxSweeps; ++sweep) {
+    if (!FinishingSweep(engine_)) break;
+    FillSpaces(engine_);
+  }
+  EndGameIfPending();
+}
+
+void PointerInput::EndGameIfPending() {
+  if (engine_.table.stateFlags.IsSet(EndCheckPending)) EndGame(engine_);
+}
+
+void PointerInput::TableDoubleClick(int /*x*/, int /*y*/) {
+  Table& table = engine_.table;
+  if (!table.stateFlags.IsSet(GameInProgress) || Carrying()) return;
+  const PileHit hit =
+      PileAt(table, table.mainGame.Word(word::PressX), table.mainGame.Word(word::PressY), false);
+  if (hit.pile && hit.pile->group == PileGroup::Stock && hit.pile->index == StockIndex) {
+    // The second press of a double-click on the stock turns it once more.
+    table.stateFlags.Set(SwallowNextPress, 0);
+    return;
+  }
+  const ShortcutTargets targets{Option(pos::DoubleClickToFoundations),
+                                Option(pos::DoubleClickToTableaus)};
+  if (targets.foundations || targets.tableaus) ClickShortcut(hit, targets, true);
+}
+
+bool PointerInput::ShortcutEligible(const PileHit& hit, bool& singleCard) {
+  const Table& table = engine_.table;
+  const bool top = hit.index == TopIndex(table, *hit.pile);
+  singleCard = true;
+  switch (hit.pile->group) {
+    case PileGroup::Foundation: {
+      const int rule = table.Param(gp::FoundationLifting);
+      return top &&
+             (rule == FoundationLiftTop || (rule == FoundationLiftAboveBase && hit.index >= 1));
+    }
+    case PileGroup::Stock:
+      return hit.pile->index == WasteIndex && top;
+    case PileGroup::Reserve:
+      return top || table.Param(gp::ReserveLifting) == ReserveFanAllCards;
+    case PileGroup::Tableau:
+      if (table.Param(gp::RunCarrying) == 0) return false;
+      if (top) return true;
+      singleCard = false;
+      return CanLiftRun(engine_, hit.card, false);
+  }
+  return false;
+}
+
+void PointerInput::ClickShortcut(const PileHit& hit, ShortcutTargets targets, bool doubleClick) {
+  if (!hit.pile || !IsFaceUp(engine_.table, hit.card)) return;
+  if (doubleClick) engine_.table.stateFlags.Set(SwallowNextPress, 1);
+  bool singleCard = true;
+  if (ShortcutEligible(hit, singleCard) && (targets.foundations || targets.tableaus)) {
+    SendCardToBestPile(hit.card, singleCard, false, targets);
+  }
+  EndGameIfPending();
+}
+
+bool PointerInput::SendCardToBestPile(CardCode card, bool singleCard, bool foundationCheck,
+                                      ShortcutTargets targets) {
+  Table& table = engine_.table;
+  if (!IsFaceUp(table, card)) return false;
+  const auto home = LiftedRun(table, card);
+  if (!singleCard && home.empty()) return false;
+  CarryCards(engine_, card, singleCard);
+  table.mainGame.SetWord(word::CarriedTopCard, 0);
+  table.mainGame.SetWord(word::CarriedImageX, 0);
+  table.mainGame.SetWord(word::CarriedImageY, 0);
+  DropResolver drop(engine_);
+  const auto tryPile = [&](PileRef pile, int kind, int index) {
+    if (!IsPileShown(table, pile)) return false;
+    const DropCandidate target{kind, index};
+    return drop.DropCard(card, drop.CandidateRect(target), target, foundationCheck);
+  };
+  bool moved = false;
+  const int foundations = GroupSize(table, PileGroup::Foundation);
+  const int choice = table.Param(gp::AutoplayFoundations);
+  bool allWaitForChoice = true;
+  for (int i = 0; i < foundations; ++i) {
+    const int base = table.Param(gp::FoundationBaseRank + i);
+    const bool waits =
+        (base == FreeBaseCodeA || base == FreeBaseCodeB) && table.piles.FoundationList[i].empty();
+    allWaitForChoice = allWaitForChoice && waits;
+  }
+  const bool foundationsOpen =
+      singleCard && targets.foundations &&
+      (choice == ShortcutAllFoundations || choice == ShortcutNonEmptyFoundations) &&
+      !(foundationCheck && allWaitForChoice && foundations > 0);
+  for (int i = 0; foundationsOpen && !moved && i < foundations; ++i) {
+    if (choice == ShortcutNonEmptyFoundations && table.piles.FoundationList[i].empty()) continue;
+    moved = tryPile({PileGroup::Foundation, i}, destination::Foundation, i);
+  }
+  const int columns = GroupSize(table, PileGroup::Tableau);
+  const int own = LocateCard(table, card);
+  for (bool empties : {false, true}) {
+    for (int i = 0; targets.tableaus && !moved && i < columns; ++i) {
+      if (table.piles.TableauList[i].empty() != empties) continue;
+      if (own == location::FirstTableau + i) continue;
+      moved = tryPile({PileGroup::Tableau, i}, destination::Tableau, i);
+    }
+  }
+  for (int i = 0;
+       singleCard && targets.tableaus && !moved && i < GroupSize(table, PileGroup::Reserve); ++i) {
+    if (own == location::FirstReserve - i) continue;
+    moved = tryPile({PileGroup::Reserve, i}, destination::Reserve, i);
+  }
+  if (targets.tableaus && !moved && table.Param(gp::WasteAutoplayB) != WasteNoDestination &&
+      table.Param(gp::StockPiles) > 1 && own != location::Waste) {
+    moved = tryPile({PileGroup::Stock, WasteIndex}, destination::Waste, 0);
+  }
+  EndCarry(engine_);
+  return moved;
+}
+
+void PointerInput::Peek(const PileHit& hit) {
+  const Table& table = engine_.table;
+  const bool tableau = hit.pile && hit.pile->group == PileGroup::Tableau;
+  const int reserveLayout = table.Param(gp::ReserveSpreading);
+  const bool reserve = hit.pile && hit.pile->group == PileGroup::Reserve &&
+                       (reserveLayout == ReservePeekA || reserveLayout == ReservePeekB);
+  if (!(tableau || reserve) || !IsFaceUp(table, hit.card) || !Option(pos::ShowPartialHiddenCard)) {
+    engine_.view.Beep();
+    return;
+  }
+  peek_ = PilePoint{hit.rect.left, hit.rect.top};
+  engine_.view.RedrawPile(*hit.pile);
+}
+
+}  // namespace quillon
