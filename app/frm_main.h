@@ -119,6 +119,8 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Space turns the stock as a press and release on it would.
+  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

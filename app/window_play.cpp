@@ -2,8 +2,10 @@
 // requests come back as drawing, cursors and panels, and the Game menu's history and autoplay
 // commands.
 #include <QApplication>
+#include <QKeyEvent>
 
 #include "app/frm_main.h"
+
 #include "core/pile_string.h"
 #include "core/text.h"
 #include "engine/game_end.h"
@@ -88,6 +90,20 @@ void TfrmMain::ConnectPointer() {
     pointer_.TablePress(*b, at.x(), at.y());
     UpdatePlayCommands();
   };
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Space || pointer_.Carrying()) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  // A press one pixel inside the stock's corner, released away from every pile: the stock's
+  // own press-and-release protocol then turns or redeals.
+  const TMainGame& game = table_.mainGame;
+  pointer_.TablePress(PointerButton::Left, game.StockLeft(StockIndex) + 1, game.StockTop(StockIndex) + 1);
+  pointer_.TableRelease(PointerButton::Left, 0, 0);
+  UpdatePlayCommands();
+  event->accept();
 }
 
 void TfrmMain::ShowCarriedImage(PileRef from, int firstIndex) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeySequence>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMenuBar>
 #include <QWheelEvent>
@@ -355,20 +356,22 @@ TEST_F(MainWindowTest, MissingGamesDatEndsTheStartWithItsMessage) {
 class WindowPlayTest : public MainWindowTest {
  protected:
   static constexpr int FreeCell = 6;
+  static constexpr int Klondike = 0;
 
-  // FreeCell with a fixed deal: the one a start finds kept from last time.
-  bool StartFreeCell() {
+  // A game with a fixed deal: the one a start finds kept from last time.
+  bool StartKeptDeal(int game) {
     ProfileFile profile = Profile();
-    profile.WriteString("Preference", "Game", std::to_string(FreeCell));
-    profile.WriteString("Deal_In_Progress", "Game", std::to_string(FreeCell));
+    profile.WriteString("Preference", "Game", std::to_string(game));
+    profile.WriteString("Deal_In_Progress", "Game", std::to_string(game));
     profile.WriteString("Deal_In_Progress", "Deal_Number", "1234567890123");
     if (!Start()) return false;
     // Autoplay off: the tests make every move themselves.
     QAction* autoplay = form_->Action("mnuAutoplay");
     if (autoplay->isChecked()) autoplay->trigger();
-    return !autoplay->isChecked() && Game() == FreeCell && Deal() == "1234567890123" &&
+    return !autoplay->isChecked() && Game() == game && Deal() == "1234567890123" &&
            T().stateFlags.IsSet(GameInProgress);
   }
+  bool StartFreeCell() { return StartKeptDeal(FreeCell); }
   QSize Card() const {
     const auto size = FindCardSizeClass(form_->CardSizeLetter()).value();
     return {size.width, size.height};
@@ -554,6 +557,19 @@ TEST_F(WindowPlayTest, AnAnimatedDealEndsWithTheWholeDealOnTheTable) {
   const QImage animated = form_->Renderer()->Surface().copy();
   form_->PlayEngine().view.RedrawTable();
   EXPECT_EQ(form_->Renderer()->Surface(), animated);
+}
+
+TEST_F(WindowPlayTest, SpaceTurnsTheStockAsAPressOnItWould) {
+  ASSERT_TRUE(StartKeptDeal(Klondike));
+  const int stock = CardCount(T().piles.StockList[StockIndex]);
+  const int turned = T().Param(gp::StockTurnCount);
+  ASSERT_GT(stock, 0);
+  QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  QApplication::sendEvent(form_.get(), &space);
+  EXPECT_EQ(CardCount(T().piles.StockList[StockIndex]), stock - turned);
+  EXPECT_EQ(CardCount(T().piles.StockList[WasteIndex]), turned);
+  form_->Action("mnuUndo")->trigger();
+  EXPECT_EQ(CardCount(T().piles.StockList[StockIndex]), stock);
 }
 
 }  // namespace
