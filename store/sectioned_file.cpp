@@ -78,8 +78,16 @@ bool IsBlank(std::string_view line) { return line.find_first_not_of(' ') == std:
 
 }  // namespace
 
-void SectionedFile::ReportOpenFailure(const fs::path& file) {
+bool SectionedFile::IsOpened(const FileDescriptor& fd, const fs::path& file) {
+  if (fd.IsOpen()) return true;
   messages_.InfoMessage("Cannot open file " + file.string());
+  return false;
+}
+
+bool SectionedFile::IsCreated(const ReplacementFile& temp) {
+  if (temp.IsOpen()) return true;
+  messages_.InfoMessage("Error creating temp file.");
+  return false;
 }
 
 bool SectionedFile::Commit(ReplacementFile& temp, const fs::path& file) {
@@ -184,10 +192,7 @@ bool SectionedFile::WriteValue(const fs::path& file, std::string_view section,
                                std::string_view key, std::string_view value) {
   if (key.empty()) return false;
   const FileDescriptor fd(file, O_RDWR);
-  if (!fd.IsOpen()) {
-    ReportOpenFailure(file);
-    return false;
-  }
+  if (!IsOpened(fd, file)) return false;
   const std::string newValue = WithoutLineBreaks(value);
   const auto span = LocateSection(fd.Get(), Header(section), FileSize(fd.Get()));
   if (!span) return AppendSection(file, section, {{std::string(key), newValue}});
@@ -222,17 +227,11 @@ bool SectionedFile::WriteValue(const fs::path& file, std::string_view section,
 bool SectionedFile::ReplaceSection(const fs::path& file, std::string_view section,
                                    const std::vector<KeyValue>& lines) {
   ReplacementFile temp(file);
-  if (!temp.IsOpen()) {
-    messages_.InfoMessage("Error creating temp file.");
-    return false;
-  }
+  if (!IsCreated(temp)) return false;
   std::error_code error;
   if (!fs::exists(file, error)) return false;
   const FileDescriptor fd(file, O_RDONLY);
-  if (!fd.IsOpen()) {
-    ReportOpenFailure(file);
-    return false;
-  }
+  if (!IsOpened(fd, file)) return false;
   const std::uint64_t size = FileSize(fd.Get());
   const auto span = LocateSection(fd.Get(), Header(section), size);
   if (!span) return false;
@@ -251,15 +250,9 @@ bool SectionedFile::ReplaceSection(const fs::path& file, std::string_view sectio
 bool SectionedFile::AppendSection(const fs::path& file, std::string_view section,
                                   const std::vector<KeyValue>& lines) {
   const FileDescriptor fd(file, O_RDONLY);
-  if (!fd.IsOpen()) {
-    ReportOpenFailure(file);
-    return false;
-  }
+  if (!IsOpened(fd, file)) return false;
   ReplacementFile temp(file);
-  if (!temp.IsOpen()) {
-    messages_.InfoMessage("Error creating temp file.");
-    return false;
-  }
+  if (!IsCreated(temp)) return false;
   const std::string tail =
       std::string(kLineEnd) + Header(WithoutLineBreaks(section)) + std::string(kLineEnd) + BodyText(lines);
   if (!temp.CopyFrom(fd.Get(), 0, FileSize(fd.Get())) || !temp.Write(tail)) {
@@ -279,15 +272,9 @@ bool SectionedFile::ReplaceInLines(const fs::path& file, int column, std::string
   std::error_code error;
   if (!fs::exists(file, error)) return false;
   const FileDescriptor fd(file, O_RDONLY);
-  if (!fd.IsOpen()) {
-    ReportOpenFailure(file);
-    return false;
-  }
+  if (!IsOpened(fd, file)) return false;
   ReplacementFile temp(file);
-  if (!temp.IsOpen()) {
-    messages_.InfoMessage("Error creating temp file.");
-    return false;
-  }
+  if (!IsCreated(temp)) return false;
   const std::size_t start = column < 1 ? 0 : static_cast<std::size_t>(column - 1);
   const bool canMatch = column >= 1 && !oldText.empty();
   LineReader reader(fd.Get());

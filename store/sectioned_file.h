@@ -19,6 +19,7 @@
 
 namespace quillon {
 
+class FileDescriptor;
 class ReplacementFile;
 
 struct KeyValue {
@@ -72,7 +73,9 @@ class SectionedFile {
                       std::string_view newText, const LineProgress& progress = {});
 
  private:
-  void ReportOpenFailure(const std::filesystem::path& file);
+  // Each reports its failure to the player.
+  bool IsOpened(const FileDescriptor& fd, const std::filesystem::path& file);
+  bool IsCreated(const ReplacementFile& temp);
   // Renames the finished temporary file over the target, reporting what went wrong.
   bool Commit(ReplacementFile& temp, const std::filesystem::path& file);
 
