@@ -12,7 +12,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libjpeg62-turbo-dev
   kdegames-card-data-kf5 adwaita-icon-theme
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick libxcb1-dev
 )
 BUILD_DIR=${QUILLON_BUILD_DIR:-build}
 JOBS=$(nproc)

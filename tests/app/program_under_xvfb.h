@@ -1,0 +1,115 @@
+#pragma once
+// The real program under Xvfb with a fresh home, for the end-to-end tests: the X server, the
+// tools that drive and photograph it, the report the program writes once its table is drawn,
+// and a headless twin of the table it shows.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/card_size.h"
+#include "core/table.h"
+#include "engine/engine.h"
+#include "engine/pointer_input.h"
+#include "engine/table_view.h"
+#include "games/layout.h"
+
+namespace quillon {
+
+// Polls `done` every 50 ms until it holds or `limit` passed; false on time-out.
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit);
+
+struct ToolResult {
+  int exitCode = -1;
+  QString output;
+};
+
+ToolResult RunTool(const QString& program, const QStringList& arguments, const QString& display);
+
+// What the program reports about the table it drew.
+struct Report {
+  int game = -1;
+  std::string deal;
+  char cardSize = 'B';
+  LayoutArea area;
+  QPoint origin;
+};
+
+std::optional<Report> ReadReport(const QString& path);
+
+bool IsGreen(QRgb pixel);
+// A face is light for a good part, even a court card; a back, the cloth or an empty place's
+// marker hardly at all.
+bool LooksLikeAFace(const QImage& shot, const QRect& card);
+
+class Xvfb {
+ public:
+  bool Start(const QString& program);
+  void Stop();
+  ~Xvfb() { Stop(); }
+  const QString& Display() const { return display_; }
+
+ private:
+  QProcess server_;
+  QString display_;
+};
+
+class ScreenConnection;
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  EndToEnd();
+  ~EndToEnd() override;
+  void SetUp() override;
+  void TearDown() override;
+
+  QString ReportPath() const { return home_.filePath("layout-report.txt"); }
+  QString DataHome() const { return home_.filePath("data"); }
+  std::filesystem::path CfgPath() const;
+
+  // Starts the program and waits for its first table and its window.
+  void StartProgram();
+  // The screen once it shows the cloth at `cloth` (the X server may show the drawing a moment
+  // after the program reported it); the last screenshot when it never does.
+  QImage Screenshot(const QString& name, QPoint cloth);
+  // The screen now, kept in the file `path`; a null image when it could not be taken.
+  QImage ScreenshotNow(const QString& path);
+  // A part of the screen read straight from the X server: cheap enough to poll after every
+  // move. A null image when it cannot be read.
+  QImage GrabScreen(const QRect& part);
+  // Closes the window through its File menu, as a player does with the keyboard.
+  void CloseThroughTheMenu();
+  ToolResult XDoTool(const QStringList& arguments) { return RunTool(xdotool_, arguments, server_.Display()); }
+
+  QString xvfb_, xdotool_, import_;
+  Xvfb server_;
+  QTemporaryDir home_;
+  QProcess program_;
+  QString window_;
+
+ private:
+  std::unique_ptr<ScreenConnection> screen_;
+};
+
+// The same deal, laid out by the libraries for the area the program reports, and played by
+// the same pointer handlers.
+struct ExpectedTable {
+  Table table;
+  HeadlessTableView view;
+  Engine engine{table, view};
+  PointerInput input{engine};
+  CardSizeClass card{};
+};
+
+void BuildExpected(ExpectedTable& expected, const Report& report, const std::filesystem::path& cfg);
+
+}  // namespace quillon
