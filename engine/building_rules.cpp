@@ -4,7 +4,7 @@
 
 #include "engine/card_location.h"
 #include "engine/foundation_move.h"
-#include "engine/game_specific_rules.h"
+#include "engine/game_family_rules.h"
 #include "engine/rule_codes.h"
 
 namespace quillon {
@@ -61,7 +61,7 @@ int BuildingRules::FoundationCount() const {
 bool BuildingRules::CanPlaceCard(const PlacementQuery& query) const {
   if (query.destTop == query.card || IsNoCard(query.card)) return false;
   if (StockGateRefuses(query)) return false;
-  const RuleDecision decision = ApplyGameSpecificRule(engine_, query);
+  const RuleDecision decision = ApplyGameFamilyRule(engine_, query);
   if (decision.kind == RuleDecision::Kind::Refuse) return false;
   if (decision.kind == RuleDecision::Kind::General) {
     const bool accepted = IsNoCard(query.destTop) ? AcceptsOnEmptyPile(query)

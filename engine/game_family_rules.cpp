@@ -1,4 +1,4 @@
-#include "engine/game_specific_rules.h"
+#include "engine/game_family_rules.h"
 
 #include "engine/rule_codes.h"
 
@@ -16,7 +16,7 @@ RuleDecision QueenNotOnKingOrJack(const PlacementQuery& query) {
 }
 }  // namespace
 
-RuleDecision ApplyGameSpecificRule(const Engine& /*engine*/, const PlacementQuery& query) {
+RuleDecision ApplyGameFamilyRule(const Engine& /*engine*/, const PlacementQuery& query) {
   switch (query.ruleCode) {
     case rule::InSuit:
     case rule::SameColour:

@@ -13,6 +13,6 @@ struct RuleDecision {
 
 // The one place where game-specific rule codes go. The general codes and their aliases are
 // decided here already; a code without a rule of its own builds regardless of suit.
-RuleDecision ApplyGameSpecificRule(const Engine& engine, const PlacementQuery& query);
+RuleDecision ApplyGameFamilyRule(const Engine& engine, const PlacementQuery& query);
 
 }  // namespace quillon
