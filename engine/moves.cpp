@@ -20,7 +20,6 @@ constexpr std::string_view AutoplayFoundationPrefix = "Dest_Autoplay";
 constexpr std::string_view StockActionPrefix = "Mazzo";
 constexpr std::string_view SecondWasteTarget = "Waste";
 constexpr std::string_view WasteTarget = "Stock02";
-constexpr std::string_view FillTableausAction = "Fill_Tableaus";
 constexpr std::string_view DealActionPrefix = "Add_";
 
 constexpr int FirstMoveToFoundationOnly = 1;

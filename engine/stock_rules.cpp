@@ -17,7 +17,6 @@ constexpr std::string_view GameRedealAction = "Mazzo_Redeal";
 constexpr std::string_view AddTableaus = "Add_Tableaus";
 constexpr std::string_view AddTableausLast = "Add_Tableaus_Last";
 constexpr std::string_view AddTableauPrefix = "Add_Tableau_";
-constexpr std::string_view FillTableaus = "Fill_Tableaus";
 constexpr std::string_view AddReserves = "Add_Reserves";
 constexpr std::string_view AddReservePrefix = "Add_Reserve_";
 
@@ -353,7 +352,7 @@ bool StockRules::DealRow(std::string_view action) {
     }
   }
   table.mainGame.SetWord(word::DealInProgress, 1);
-  if (action != FillTableaus) engine_.history.RecordStep(table);
+  if (action != FillTableausAction) engine_.history.RecordStep(table);
   if (table.Read(pos::SoundsRedeal) == "Y") engine_.view.PlaySound("Redeal");
 
   if (action == AddTableaus) {
@@ -363,7 +362,7 @@ bool StockRules::DealRow(std::string_view action) {
       if (code == SkipEmptyColumnCode && table.piles.TableauList[i].empty()) continue;
       if (!DealOne({PileGroup::Tableau, i}, code == FaceDownColumnCode)) break;
     }
-  } else if (action == FillTableaus) {
+  } else if (action == FillTableausAction) {
     for (int i = 0; i < Columns(); ++i) {
       if (table.piles.TableauList[i].empty() && !DealOne({PileGroup::Tableau, i}, false)) break;
     }

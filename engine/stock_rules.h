@@ -7,6 +7,9 @@
 
 namespace quillon {
 
+// The move that refills every column from the stock, made by the stock rules and by moves.
+inline constexpr std::string_view FillTableausAction = "Fill_Tableaus";
+
 inline constexpr char FillGapsMessage[] = "Fill in any gaps in the tableau before dealing.";
 
 class StockRules {
