@@ -27,6 +27,11 @@ struct PileRef {
   bool operator==(const PileRef&) const = default;
 };
 
+// The three piles of the stock group.
+inline constexpr PileRef TheStock{PileGroup::Stock, StockIndex};
+inline constexpr PileRef TheWaste{PileGroup::Stock, WasteIndex};
+inline constexpr PileRef TheSecondWaste{PileGroup::Stock, SecondWasteIndex};
+
 // The pile's name: "Mazzo", "Mazzo_Vis", "Mazzo_Waste", "Dest01", "Fila12", "Appogg03".
 std::string PileName(PileRef pile);
 // The pile a name stands for; nothing for other names or numbers outside the list.

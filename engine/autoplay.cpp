@@ -100,25 +100,13 @@ PilePoint PlaceOf(const Table& table, PileRef pile, int index) {
   return CardPosition(table, pile, index, size.width, size.height);
 }
 
-std::optional<PileRef> PileHolding(const Table& table, CardCode card) {
-  const int at = LocateCard(table, card);
-  if (at == location::Stock) return PileRef{PileGroup::Stock, StockIndex};
-  if (at == location::Waste) return PileRef{PileGroup::Stock, WasteIndex};
-  if (IsTableauLocation(at)) return PileRef{PileGroup::Tableau, at - location::FirstTableau};
-  if (IsFoundationLocation(at)) {
-    return PileRef{PileGroup::Foundation, location::FirstFoundation - at};
-  }
-  if (IsReserveLocation(at)) return PileRef{PileGroup::Reserve, location::FirstReserve - at};
-  return std::nullopt;
-}
-
 // Cards the engine moves itself are single cards, whatever the player carried last.
 class SingleCardMoves {
  public:
-  explicit SingleCardMoves(Engine& engine) : engine_(engine), saved_(engine.singleCardDrag) {
-    engine_.singleCardDrag = true;
+  explicit SingleCardMoves(Engine& engine) : engine_(engine), saved_(engine.carry.single) {
+    engine_.carry.single = true;
   }
-  ~SingleCardMoves() { engine_.singleCardDrag = saved_; }
+  ~SingleCardMoves() { engine_.carry.single = saved_; }
   SingleCardMoves(const SingleCardMoves&) = delete;
   SingleCardMoves& operator=(const SingleCardMoves&) = delete;
 
@@ -202,8 +190,8 @@ class Sweep {
       return;
     }
     // Turning up is part of the sweep, not a step the player could undo alone.
+    const AmendLastStep partOfTheSweep(engine_.history);
     Moves(engine_).FaceUpCard(top);
-    engine_.history.DropLastSteps(1);
   }
 
   bool TryTopOf(PileRef pile) {
@@ -224,9 +212,7 @@ class Sweep {
       const PilePoint start = PlaceOf(table_, from, fromIndex);
       const PilePoint end = PlaceOf(table_, foundation, CardCount(table_.piles.Pile(foundation)));
       const SingleCardMoves single(engine_);
-      DropResolver resolver(engine_);
-      const DropCandidate target{destination::Foundation, i};
-      if (!resolver.DropCard(card, resolver.CandidateRect(target), target, true)) continue;
+      if (!DropResolver(engine_).DropOnPile(card, foundation, true)) continue;
       engine_.view.AnimateCardMove(card, start.x, start.y, end.x, end.y);
       return true;
     }
@@ -424,15 +410,15 @@ class SpaceFiller {
 
   // One fill move, made by the ordinary move and then taken out of the history again.
   bool MoveInto(CardCode card, PileRef space, char face) {
-    const std::optional<PileRef> source = PileHolding(table_, card);
+    const std::optional<PileRef> source = LocateCard(table_, card);
     if (!source) return false;
     const PilePoint start = PlaceOf(table_, *source, FindCard(table_.piles.Pile(*source), card));
     const PilePoint end = PlaceOf(table_, space, CardCount(table_.piles.Pile(space)));
     const SingleCardMoves single(engine_);
+    const AmendLastStep partOfTheMove(engine_.history);
     if (face == FaceDown) table_.cardTable.SetCardFace(card, FaceDown);
-    if (!Moves(engine_).MoveCard(card, PileName(space))) return false;
+    if (!Moves(engine_).MoveCard(card, MoveTarget::To(space))) return false;
     table_.cardTable.SetCardFace(card, face);
-    engine_.history.DropLastSteps(1);
     engine_.view.AnimateCardMove(card, start.x, start.y, end.x, end.y);
     engine_.view.RedrawPile(*source);
     return true;

@@ -79,11 +79,11 @@ bool BuildingRules::StockGateRefuses(const PlacementQuery& query) const {
   if (!gated) return false;
   const bool stockHoldsCards =
       !table.piles.StockList[StockIndex].empty() || !table.piles.StockList[WasteIndex].empty();
-  return stockHoldsCards && IsTableauLocation(LocateCard(table, query.card));
+  return stockHoldsCards && LiesIn(LocateCard(table, query.card), PileGroup::Tableau);
 }
 
 bool BuildingRules::AcceptsOnEmptyPile(const PlacementQuery& query) const {
-  const int from = LocateCard(engine_.table, query.card);
+  const std::optional<PileRef> from = LocateCard(engine_.table, query.card);
   switch (query.base) {
     case base::AceOfGroup:
     case base::KingOfDistinctGroup:
@@ -94,20 +94,20 @@ bool BuildingRules::AcceptsOnEmptyPile(const PlacementQuery& query) const {
     case base::NothingS:
       return false;
     case base::SingleCard:
-      return engine_.singleCardDrag;
+      return engine_.carry.single;
     case base::FromStockOrWaste:
-      return from == location::Stock || from == location::Waste;
+      return LiesOn(from, TheStock) || LiesOn(from, TheWaste);
     case base::NotFromTableau:
-      return !IsTableauLocation(from);
+      return !LiesIn(from, PileGroup::Tableau);
     case base::RankOfStartedFoundations:
       return MatchesEveryStartedFoundation(query.card);
     case base::RankOfStartedOrReserve:
-      if (!AnyFoundationStarted()) return IsReserveLocation(from);
+      if (!AnyFoundationStarted()) return LiesIn(from, PileGroup::Reserve);
       return MatchesEveryStartedFoundation(query.card);
     case base::ReserveThenWaste:
-      if (IsTableauLocation(from)) return false;
-      if (AnyReserveHoldsCards()) return IsReserveLocation(from);
-      return from == location::Waste;
+      if (LiesIn(from, PileGroup::Tableau)) return false;
+      if (AnyReserveHoldsCards()) return LiesIn(from, PileGroup::Reserve);
+      return LiesOn(from, TheWaste);
     default:
       return CardRank(query.card) == query.base || query.base == base::AnyCard ||
              query.firstBase == base::AnyCard;
@@ -219,7 +219,7 @@ PlacementQuery BuildingRules::FoundationQuery(int foundation, CardCode card, int
   return query;
 }
 
-bool BuildingRules::PlaceOnFirstFoundation(CardCode card, int first, int last) const {
+bool BuildingRules::PlaceOnFirstFoundation(CardCode card, int first, int last) {
   const int end = last < 0 ? FoundationCount() - 1 : std::min(last, FoundationCount() - 1);
   const int firstBase = engine_.table.Param(gp::FoundationBaseRank);
   for (int i = std::max(first, 0); i <= end; ++i) {

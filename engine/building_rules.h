@@ -2,8 +2,6 @@
 // Whether a card may be put on a pile: the general building rule shared by all games, the
 // rules of foundation groups, and the engine's own placing of a card on the first foundation
 // that takes it.
-#include <string_view>
-
 #include "engine/engine.h"
 
 namespace quillon {
@@ -24,7 +22,7 @@ struct PlacementQuery {
 
 class BuildingRules {
  public:
-  explicit BuildingRules(Engine& engine) : engine_(engine) {}
+  explicit BuildingRules(const Engine& engine) : engine_(engine) {}
 
   bool CanPlaceCard(const PlacementQuery& query) const;
   // An Ace, King or 2 may start a foundation of the group whose base is `letter` only while
@@ -36,11 +34,11 @@ class BuildingRules {
   bool FoundationColoursAlternate(CardCode card, int target) const;
   // Tries foundations first..last (last -1: all) in order and plays the card onto the first
   // that takes it. True when the card moved.
-  bool PlaceOnFirstFoundation(CardCode card, int first, int last) const;
+  bool PlaceOnFirstFoundation(CardCode card, int first, int last);
 
-  // Whether the carried card (alone, or the run from it) may be dropped on the pile named
-  // "Dest", "Fila" or "Appogg" + two digits; any other name: false.
-  bool CanDropOnPile(CardCode card, std::string_view pileName) const;
+  // Whether the carried card (alone, or the run from it) may be dropped on the foundation,
+  // column or reserve; the stock group and piles the game lacks: false.
+  bool CanDropOnPile(CardCode card, PileRef pile) const;
   bool CanDropOnFoundation(int foundation, CardCode card) const;
   bool CanDropOnTableau(int column, CardCode card) const;
   bool CanDropOnReserve(int reserve, CardCode card) const;
@@ -67,7 +65,7 @@ class BuildingRules {
   int EmptyColumns() const;
   int EmptyReserves() const;
 
-  Engine& engine_;
+  const Engine& engine_;
 };
 
 // True when a card code stands for no card (an empty pile is given as 0 or -1).

@@ -11,37 +11,28 @@ bool Holds(const PileString& pile, CardCode card) { return FindCard(pile, card) 
 int UsedPiles(const Table& table, int countParameter, int listSize) {
   return std::clamp(table.Param(countParameter), 0, listSize);
 }
+
+std::optional<PileRef> Search(const Table& table, PileGroup group, int count, CardCode card) {
+  const PileList& list = table.piles.List(group);
+  for (int i = 0; i < count; ++i) {
+    if (Holds(list[i], card)) return PileRef{group, i};
+  }
+  return std::nullopt;
+}
 }  // namespace
 
-int LocateCard(const Table& table, CardCode card) {
-  if (card <= EmptySlot) return location::Nowhere;
-  const PileLists& piles = table.piles;
-  if (Holds(piles.StockList[StockIndex], card)) return location::Stock;
-  if (Holds(piles.StockList[WasteIndex], card)) return location::Waste;
-  for (int i = 0; i < MaxFoundations; ++i) {
-    if (Holds(piles.FoundationList[i], card)) return location::FirstFoundation - i;
-  }
+std::optional<PileRef> LocateCard(const Table& table, CardCode card) {
+  if (card <= EmptySlot) return std::nullopt;
+  if (Holds(table.piles.Pile(TheStock), card)) return TheStock;
+  if (Holds(table.piles.Pile(TheWaste), card)) return TheWaste;
+  if (auto at = Search(table, PileGroup::Foundation, MaxFoundations, card)) return at;
   const int columns = UsedPiles(table, gp::TableauColumns, MaxTableauColumns);
-  for (int i = 0; i < columns; ++i) {
-    if (Holds(piles.TableauList[i], card)) return location::FirstTableau + i;
-  }
-  const int reserves = UsedPiles(table, gp::Reserves, MaxReserves);
-  for (int i = 0; i < reserves; ++i) {
-    if (Holds(piles.ReserveList[i], card)) return location::FirstReserve - i;
-  }
-  return location::Nowhere;
+  if (auto at = Search(table, PileGroup::Tableau, columns, card)) return at;
+  return Search(table, PileGroup::Reserve, UsedPiles(table, gp::Reserves, MaxReserves), card);
 }
 
-bool IsTableauLocation(int code) {
-  return code >= location::FirstTableau && code < location::FirstTableau + MaxTableauColumns;
-}
+bool LiesIn(const std::optional<PileRef>& at, PileGroup group) { return at && at->group == group; }
 
-bool IsFoundationLocation(int code) {
-  return code <= location::FirstFoundation && code > location::FirstFoundation - MaxFoundations;
-}
-
-bool IsReserveLocation(int code) {
-  return code <= location::FirstReserve && code > location::FirstReserve - MaxReserves;
-}
+bool LiesOn(const std::optional<PileRef>& at, PileRef pile) { return at && *at == pile; }
 
 }  // namespace quillon

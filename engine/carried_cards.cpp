@@ -40,36 +40,30 @@ std::vector<CardCode> LiftedRun(const Table& table, CardCode card) {
 
 void CarryCards(Engine& engine, CardCode card, bool singleCard) {
   const std::vector<CardCode> run = LiftedRun(engine.table, card);
-  engine.table.mainGame.SetWord(word::CarriedCard, card);
-  engine.table.mainGame.SetWord(word::CarriedTopCard, run.empty() ? 0 : run.back());
-  engine.singleCardDrag = singleCard;
+  engine.carry.card = card;
+  engine.carry.topCard = run.empty() ? 0 : run.back();
+  engine.carry.single = singleCard;
 }
 
-void EndCarry(Engine& engine) {
-  engine.table.mainGame.SetWord(word::CarriedCard, 0);
-  engine.table.mainGame.SetWord(word::CarriedTopCard, 0);
-  engine.singleCardDrag = true;
-}
+void EndCarry(Engine& engine) { engine.carry = Carry{}; }
 
-bool CanLiftRun(Engine& engine, CardCode card, bool toEmptyColumn) {
-  Table& table = engine.table;
+bool CanLiftRun(const Engine& engine, CardCode card, bool toEmptyColumn) {
+  const Table& table = engine.table;
   const std::vector<CardCode> run = LiftedRun(table, card);
-  table.mainGame.SetWord(word::CarriedTopCard, run.empty() ? 0 : run.back());
   const int count = static_cast<int>(run.size());
   switch (table.Param(gp::RunCarrying)) {
     case run_rule::NoLimit: return true;
     case run_rule::KingOrSingle:
       return run.empty() || CardRank(run.front()) == King || count == 1;
     case run_rule::SingleOrWholeColumn: {
-      const int at = LocateCard(table, card);
-      if (!IsTableauLocation(at)) return false;
-      return count == 1 ||
-             count == CardCount(table.piles.TableauList[at - location::FirstTableau]);
+      const std::optional<PileRef> at = LocateCard(table, card);
+      if (!LiesIn(at, PileGroup::Tableau)) return false;
+      return count == 1 || count == CardCount(table.piles.Pile(*at));
     }
     case run_rule::FirstOrLastOrGaps: {
-      const int at = LocateCard(table, card);
-      if (!IsTableauLocation(at)) return false;
-      const PileString& pile = table.piles.TableauList[at - location::FirstTableau];
+      const std::optional<PileRef> at = LocateCard(table, card);
+      if (!LiesIn(at, PileGroup::Tableau)) return false;
+      const PileString& pile = table.piles.Pile(*at);
       const int index = FindCard(pile, card);
       const int size = CardCount(pile);
       return index == 0 || index == size - 1 || AllSlots(pile, 0, index) ||
@@ -99,17 +93,17 @@ bool RunFaceUp(const Table& table, const std::vector<CardCode>& run) {
 }
 }  // namespace
 
-bool CanBeCarried(Engine& engine, CardCode card) {
-  Table& table = engine.table;
-  const int at = LocateCard(table, card);
-  const bool single = engine.singleCardDrag;
+bool CanBeCarried(const Engine& engine, CardCode card) {
+  const Table& table = engine.table;
+  const std::optional<PileRef> at = LocateCard(table, card);
+  const bool single = engine.carry.single;
   if (card <= EmptySlot || !table.cardTable.IsFaceUp(card)) return false;
-  if (at == location::Waste) {
+  if (LiesOn(at, TheWaste)) {
     return single && TopCode(table.piles.StockList[WasteIndex]) == card &&
            table.Param(gp::WasteNoAutoplay) == 0;
   }
-  if (IsFoundationLocation(at)) {
-    const PileString& pile = table.piles.FoundationList[location::FirstFoundation - at];
+  if (LiesIn(at, PileGroup::Foundation)) {
+    const PileString& pile = table.piles.Pile(*at);
     if (!single || TopCode(pile) != card) return false;
     switch (table.Param(gp::FoundationLifting)) {
       case FoundationTopLifts: return true;
@@ -118,14 +112,16 @@ bool CanBeCarried(Engine& engine, CardCode card) {
       default: return false;
     }
   }
-  if (IsReserveLocation(at)) {
-    const PileString& pile = table.piles.ReserveList[location::FirstReserve - at];
+  if (LiesIn(at, PileGroup::Reserve)) {
+    const PileString& pile = table.piles.Pile(*at);
     const int rule = table.Param(gp::ReserveLifting);
     if (rule == ReserveLocked) return false;
     return (single && TopCode(pile) == card) || rule == ReserveWholeFan;
   }
-  if (!IsTableauLocation(at) || table.Param(gp::RunCarrying) == NoTableauLifting) return false;
-  const int column = at - location::FirstTableau;
+  if (!LiesIn(at, PileGroup::Tableau) || table.Param(gp::RunCarrying) == NoTableauLifting) {
+    return false;
+  }
+  const int column = at->index;
   const bool isTop = TopCode(table.piles.TableauList[column]) == card;
   if (single) return isTop && CanLiftRun(engine, card, false);
   const std::vector<CardCode> run = LiftedRun(table, card);

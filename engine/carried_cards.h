@@ -11,14 +11,13 @@ namespace quillon {
 // that holds it; empty when the card lies in neither.
 std::vector<CardCode> LiftedRun(const Table& table, CardCode card);
 
-// Starts carrying: the card alone, or the run from it. Sets `CarriedCard`, `CarriedTopCard`
-// and the engine's single-card switch.
+// Starts carrying: the card alone, or the run from it (the engine's carry record).
 void CarryCards(Engine& engine, CardCode card, bool singleCard);
 // Nothing is carried any more.
 void EndCarry(Engine& engine);
 
 // Whether the run from the card may be lifted under the game's run-carrying rule.
-bool CanLiftRun(Engine& engine, CardCode card, bool toEmptyColumn);
+bool CanLiftRun(const Engine& engine, CardCode card, bool toEmptyColumn);
 
 }  // namespace quillon
 
@@ -27,6 +26,6 @@ namespace quillon {
 // Whether the card (alone, or the run from it when the engine's single-card switch is off)
 // is one the player could have lifted: a face-up top card of the waste, a column, a reserve or
 // a foundation whose cards may be taken back, or a face-up run in building order.
-bool CanBeCarried(Engine& engine, CardCode card);
+bool CanBeCarried(const Engine& engine, CardCode card);
 
 }  // namespace quillon

@@ -1,10 +1,8 @@
 #include "engine/drop_card.h"
 
 #include <algorithm>
-#include <string>
 #include <tuple>
 
-#include "core/text.h"
 #include "engine/building_rules.h"
 #include "engine/card_location.h"
 #include "engine/pile_geometry.h"
@@ -38,17 +36,16 @@ int OverlapArea(const CardRect& a, const CardRect& b) {
   return std::max(w, 0) * std::max(h, 0);
 }
 
-PileRef PileOfCandidate(DropCandidate c) {
-  switch (c.kind) {
-    case destination::Foundation: return {PileGroup::Foundation, c.index};
-    case destination::Tableau: return {PileGroup::Tableau, c.index};
-    case destination::Reserve: return {PileGroup::Reserve, c.index};
-    default: return {PileGroup::Stock, WasteIndex};
+// Of two piles the image overlaps as much, the reserve wins over a foundation, a foundation
+// over a column and a column over the waste.
+int TieRank(PileGroup group) {
+  switch (group) {
+    case PileGroup::Reserve: return 3;
+    case PileGroup::Foundation: return 2;
+    case PileGroup::Tableau: return 1;
+    case PileGroup::Stock: return 0;
   }
-}
-
-std::string NumberedName(const char* prefix, int index) {
-  return prefix + ZeroFilled(index + 1, 2);
+  return 0;
 }
 }  // namespace
 
@@ -62,99 +59,85 @@ bool DropOverlaps(const CardRect& pile, const CardRect& image) {
   return false;
 }
 
-CardRect DropResolver::CandidateRect(DropCandidate candidate) const {
-  return TopCardRect(engine_.table, PileOfCandidate(candidate));
-}
-
-std::vector<DropCandidate> DropResolver::FindDropCandidates(const CardRect& dragRect) const {
+std::vector<PileRef> DropResolver::FindDropCandidates(const CardRect& dragRect) const {
   const Table& table = engine_.table;
-  std::vector<std::tuple<int, int, int>> hits;  // area, kind, index
-  auto consider = [&](int kind, int count) {
+  std::vector<std::tuple<int, int, int, PileRef>> hits;  // area, tie rank, index, pile
+  auto consider = [&](PileGroup group, int count) {
     for (int i = 0; i < count; ++i) {
-      const DropCandidate c{kind, i};
-      if (!IsPileShown(table, PileOfCandidate(c))) continue;
-      const CardRect rect = CandidateRect(c);
-      if (DropOverlaps(rect, dragRect)) hits.emplace_back(OverlapArea(rect, dragRect), kind, i);
+      const PileRef pile = group == PileGroup::Stock ? TheWaste : PileRef{group, i};
+      if (!IsPileShown(table, pile)) continue;
+      const CardRect rect = TopCardRect(table, pile);
+      if (DropOverlaps(rect, dragRect)) {
+        hits.emplace_back(OverlapArea(rect, dragRect), TieRank(group), i, pile);
+      }
     }
   };
-  consider(destination::Foundation, std::clamp(table.Param(gp::Foundations), 0, MaxFoundations));
-  consider(destination::Tableau, std::clamp(table.Param(gp::TableauColumns), 0, MaxTableauColumns));
-  consider(destination::Reserve, std::clamp(table.Param(gp::Reserves), 0, MaxReserves));
+  consider(PileGroup::Foundation, std::clamp(table.Param(gp::Foundations), 0, MaxFoundations));
+  consider(PileGroup::Tableau, std::clamp(table.Param(gp::TableauColumns), 0, MaxTableauColumns));
+  consider(PileGroup::Reserve, std::clamp(table.Param(gp::Reserves), 0, MaxReserves));
   if (table.Param(gp::WasteAutoplayB) != WasteNeverTarget && table.Param(gp::StockPiles) > 1) {
-    consider(destination::Waste, 1);
+    consider(PileGroup::Stock, 1);
   }
-  std::sort(hits.begin(), hits.end(), std::greater<>());
-  std::vector<DropCandidate> result;
-  for (const auto& [area, kind, index] : hits) {
+  std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
+    return std::make_tuple(std::get<0>(a), std::get<1>(a), std::get<2>(a)) >
+           std::make_tuple(std::get<0>(b), std::get<1>(b), std::get<2>(b));
+  });
+  std::vector<PileRef> result;
+  for (const auto& hit : hits) {
     if (static_cast<int>(result.size()) == MaxCandidates) break;
-    result.push_back({kind, index});
+    result.push_back(std::get<3>(hit));
   }
   return result;
 }
 
 bool DropResolver::WasteTakes(CardCode card) const {
   const Table& table = engine_.table;
-  if (table.Param(gp::WasteAutoplayA) != WasteDropAllowed || !engine_.singleCardDrag) return false;
+  if (table.Param(gp::WasteAutoplayA) != WasteDropAllowed || !engine_.carry.single) return false;
   const CardCode top = TopCode(table.piles.StockList[WasteIndex]);
   if (IsNoCard(top) || CardSuit(top) != CardSuit(card)) return false;
   const int d = std::abs(CardRank(top) - CardRank(card));
   return d == 1 || d == King - Ace;
 }
 
-bool DropResolver::TryDropCandidate(CardCode card, const CardRect& dragRect,
-                                    DropCandidate candidate, bool autoplay) {
-  if (!DropOverlaps(CandidateRect(candidate), dragRect)) return false;
-  const BuildingRules rules(engine_);
-  std::string target;
-  bool logsDrop = false;
-  switch (candidate.kind) {
-    case destination::Foundation: {
-      const std::string pile = NumberedName("Dest", candidate.index);
-      if (!rules.CanDropOnPile(card, pile)) return false;
-      target = autoplay ? NumberedName("Dest_Autoplay", candidate.index) : pile;
-      break;
-    }
-    case destination::Tableau:
-      target = NumberedName("Fila", candidate.index);
-      if (!rules.CanDropOnPile(card, target)) return false;
-      logsDrop = engine_.table.Param(gp::SpecialGame) == SpecialLogsTableauDrops;
-      break;
-    case destination::Reserve:
-      target = NumberedName("Appogg", candidate.index);
-      if (!rules.CanDropOnPile(card, target)) return false;
-      break;
-    case destination::Waste:
-      if (!WasteTakes(card)) return false;
-      target = "Stock02";
-      break;
-    default: return false;
-  }
-  const bool moved = Moves(engine_).MoveCard(card, target);
+bool DropResolver::TryDropCandidate(CardCode card, const CardRect& dragRect, PileRef candidate,
+                                    bool autoplay) {
+  if (!DropOverlaps(TopCardRect(engine_.table, candidate), dragRect)) return false;
+  const bool takes = candidate.group == PileGroup::Stock
+                         ? candidate == TheWaste && WasteTakes(card)
+                         : BuildingRules(engine_).CanDropOnPile(card, candidate);
+  if (!takes) return false;
+  const bool byAutoplay = autoplay && candidate.group == PileGroup::Foundation;
+  const bool moved = Moves(engine_).MoveCard(
+      card, byAutoplay ? MoveTarget::ByAutoplay(candidate) : MoveTarget::To(candidate));
+  const bool logsDrop = candidate.group == PileGroup::Tableau &&
+                        engine_.table.Param(gp::SpecialGame) == SpecialLogsTableauDrops;
   if (moved && logsDrop) engine_.history.SetStepKind(step_kind::SpecialDrop);
   return moved;
 }
 
-bool DropResolver::DropCard(CardCode card, const CardRect& dragRect, DropCandidate given,
+bool DropResolver::DropOnPile(CardCode card, PileRef pile, bool autoplay) {
+  return DropCard(card, TopCardRect(engine_.table, pile), pile, autoplay);
+}
+
+bool DropResolver::DropCard(CardCode card, const CardRect& dragRect, std::optional<PileRef> given,
                             bool autoplay) {
   Table& table = engine_.table;
   // Only cards the player could have lifted are ever dropped.
-  const int from = LocateCard(table, card);
+  const std::optional<PileRef> from = LocateCard(table, card);
   if (!CanBeCarried(engine_, card)) return false;
-  std::vector<DropCandidate> candidates =
-      given.kind == destination::None ? FindDropCandidates(dragRect)
-                                      : std::vector<DropCandidate>{given};
+  std::vector<PileRef> candidates = given ? std::vector<PileRef>{*given} : FindDropCandidates(dragRect);
   if (table.Param(gp::MoveGroupingA) == FirstMoveToFoundationOnly &&
       table.mainGame.Word(word::MoveCount) == 0) {
-    if (!IsTableauLocation(from)) return false;
-    std::erase_if(candidates, [](DropCandidate c) { return c.kind != destination::Foundation; });
+    if (!LiesIn(from, PileGroup::Tableau)) return false;
+    std::erase_if(candidates, [](PileRef c) { return c.group != PileGroup::Foundation; });
   }
   bool tableauRefused = false;
   if (table.Param(gp::TableauRule) == tableau_rule::BuildWhenStockEmpty &&
       !table.piles.StockList[StockIndex].empty()) {
     tableauRefused = std::erase_if(
-        candidates, [](DropCandidate c) { return c.kind == destination::Tableau; }) > 0;
+        candidates, [](PileRef c) { return c.group == PileGroup::Tableau; }) > 0;
   }
-  for (DropCandidate c : candidates) {
+  for (PileRef c : candidates) {
     if (!TryDropCandidate(card, dragRect, c, autoplay)) continue;
     if (!autoplay) table.mainGame.SetWord(word::FirstMoveDone, FirstMoveDoneValue);
     return true;

@@ -43,25 +43,24 @@ int BuildingRules::EmptyReserves() const {
   return n;
 }
 
-bool BuildingRules::CanDropOnPile(CardCode card, std::string_view pileName) const {
-  const std::optional<PileRef> pile = ParsePileName(pileName);
-  if (!pile) return false;
-  switch (pile->group) {
+bool BuildingRules::CanDropOnPile(CardCode card, PileRef pile) const {
+  if (pile.index < 0) return false;
+  switch (pile.group) {
     case PileGroup::Foundation:
-      return pile->index < FoundationCount() && CanDropOnFoundation(pile->index, card);
+      return pile.index < FoundationCount() && CanDropOnFoundation(pile.index, card);
     case PileGroup::Tableau:
-      return pile->index < Clamp(engine_.table.Param(gp::TableauColumns), MaxTableauColumns) &&
-             CanDropOnTableau(pile->index, card);
+      return pile.index < Clamp(engine_.table.Param(gp::TableauColumns), MaxTableauColumns) &&
+             CanDropOnTableau(pile.index, card);
     case PileGroup::Reserve:
-      return pile->index < Clamp(engine_.table.Param(gp::Reserves), MaxReserves) &&
-             CanDropOnReserve(pile->index, card);
+      return pile.index < Clamp(engine_.table.Param(gp::Reserves), MaxReserves) &&
+             CanDropOnReserve(pile.index, card);
     case PileGroup::Stock: return false;
   }
   return false;
 }
 
 bool BuildingRules::CanDropOnFoundation(int i, CardCode card) const {
-  if (!engine_.singleCardDrag) return false;
+  if (!engine_.carry.single) return false;
   const Table& table = engine_.table;
   const PileString& pile = table.piles.FoundationList[i];
   const int ruleCode = table.Param(gp::FoundationRule + i);
@@ -107,7 +106,7 @@ bool BuildingRules::CanDropOnTableau(int i, CardCode card) const {
   query.pileIndex = i;
   query.byPlayer = true;
   if (!CanPlaceCard(query)) return false;
-  const bool run = !engine_.singleCardDrag;
+  const bool run = !engine_.carry.single;
   if (query.ruleCode == tableau_rule::SingleOnCards && !pile.empty() && run) return false;
   if (run && table.Param(gp::RunOrder) != run_order::None && !CheckRunOrder(card, i)) return false;
   if (run && table.Param(gp::RunCarrying) == run_rule::FreeCellsAndSpaces && pile.empty() &&
@@ -115,14 +114,14 @@ bool BuildingRules::CanDropOnTableau(int i, CardCode card) const {
     return false;
   }
   // A run never goes back onto the column it came from.
-  const CardCode carriedTop = table.mainGame.Word(word::CarriedTopCard);
+  const CardCode carriedTop = engine_.carry.topCard;
   return !(top > 0 && top == carriedTop);
 }
 
 bool BuildingRules::CanDropOnReserve(int r, CardCode card) const {
   const Table& table = engine_.table;
   const PileString& pile = table.piles.ReserveList[r];
-  const bool single = engine_.singleCardDrag;
+  const bool single = engine_.carry.single;
   const bool empty = pile.empty();
   const int rank = CardRank(card);
   const int firstReserveCards = CardCount(table.piles.ReserveList[0]);
@@ -132,7 +131,7 @@ bool BuildingRules::CanDropOnReserve(int r, CardCode card) const {
       return single && rank == quillon::King && firstReserveCards < ReserveOneKingLimit;
     case reserve_rule::Anything: return true;
     case reserve_rule::SingleWhileFirstShort: return single && firstReserveCards < ReserveOneSingleLimit;
-    case reserve_rule::FromWaste: return LocateCard(table, card) == location::Waste;
+    case reserve_rule::FromWaste: return LiesOn(LocateCard(table, card), TheWaste);
     case reserve_rule::Jack: return empty && single && rank == quillon::Jack;
     case reserve_rule::Queen: return empty && single && rank == quillon::Queen;
     case reserve_rule::King: return empty && single && rank == quillon::King;
@@ -162,21 +161,21 @@ bool BuildingRules::CanDropOnReserve(int r, CardCode card) const {
 
 bool BuildingRules::IsOpenEndCard(CardCode card) const {
   const Table& table = engine_.table;
-  const int at = LocateCard(table, card);
+  const std::optional<PileRef> at = LocateCard(table, card);
   auto allEmpty = [](const PileList& list, int from, int to) {
     for (int k = std::max(from, 0); k <= to && k < static_cast<int>(list.size()); ++k) {
       if (!list[k].empty()) return false;
     }
     return true;
   };
-  if (IsTableauLocation(at)) {
-    const int j = at - location::FirstTableau;
+  if (LiesIn(at, PileGroup::Tableau)) {
+    const int j = at->index;
     const int row = j / ColumnsPerRow * ColumnsPerRow;
     if (j % ColumnsPerRow < OpenEndHalf) return allEmpty(table.piles.TableauList, row, j - 1);
     return allEmpty(table.piles.TableauList, j + 1, row + ColumnsPerRow - 1);
   }
-  if (IsReserveLocation(at)) {
-    const int r = location::FirstReserve - at;
+  if (LiesIn(at, PileGroup::Reserve)) {
+    const int r = at->index;
     if (r < OpenEndHalf) return allEmpty(table.piles.ReserveList, 0, r - 1);
     return allEmpty(table.piles.ReserveList, r + 1, OpenEndReserves - 1);
   }

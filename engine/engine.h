@@ -2,6 +2,7 @@
 // The context every part of the play engine shares: the table it plays on, the view that
 // shows it, the move history and where finished games are reported.
 #include "core/table.h"
+#include "engine/carry.h"
 #include "engine/game_results.h"
 #include "engine/move_history.h"
 #include "engine/table_view.h"
@@ -11,9 +12,8 @@ namespace quillon {
 struct Engine {
   Table& table;
   TableView& view;
-  // True while the player carries one card rather than a run; pointer input keeps it up to
-  // date. Cards the engine places itself are always single cards.
-  bool singleCardDrag = true;
+  // The cards the player carries, if any; the building rules read whether it is one card.
+  Carry carry{};
   // The history of the game in progress, for undo, redo and bookmarks.
   MoveHistory history{};
   // Receives the result of every game that ends; none: results are not kept.

@@ -9,7 +9,7 @@ constexpr int BookmarksOff = 1;
 
 bool Playing(const Engine& engine) {
   return engine.table.stateFlags.IsSet(GameInProgress) &&
-         engine.table.mainGame.Word(word::CarriedCard) == 0;
+         !engine.carry.Active();
 }
 
 // The position changed as a whole: everything on the screen follows it.

@@ -47,11 +47,6 @@ void RestorePiles(Table& table, PileList& piles, const std::vector<std::string>&
   for (std::size_t i = 0; i < piles.size(); ++i) RestorePile(table, piles[i], lines[first + i]);
 }
 
-template <typename T>
-void EraseBlock(std::vector<T>& v, int step, std::size_t block) {
-  const auto first = v.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(step) * block);
-  v.erase(first, first + static_cast<std::ptrdiff_t>(block));
-}
 }  // namespace
 
 std::string SnapshotLine(const Table& table, const PileString& pile) {
@@ -79,7 +74,9 @@ void MoveHistory::Append(Lines& lines, const Table& table, const std::string& lo
 }
 
 void MoveHistory::RecordStep(const Table& table, bool main) {
+  if (main && (amending_ > 0 || recordedInStep_)) return;
   Append(main ? main_ : redo_, table, "");
+  recordedInStep_ = main && depth_ > 0;
 }
 
 void MoveHistory::PopBack(Lines& lines) {
@@ -92,31 +89,8 @@ void MoveHistory::PopBack(Lines& lines) {
   DropBack(lines.stockClicks, 1);
 }
 
-void MoveHistory::Erase(Lines& lines, int step) {
-  EraseBlock(lines.stock, step, StockPileCount);
-  EraseBlock(lines.foundation, step, MaxFoundations);
-  EraseBlock(lines.tableau, step, MaxTableauColumns);
-  EraseBlock(lines.reserve, step, MaxReserves);
-  EraseBlock(lines.log, step, 1);
-  EraseBlock(lines.pass, step, 1);
-  EraseBlock(lines.stockClicks, step, 1);
-}
-
-void MoveHistory::DropLastSteps(int n) {
-  for (int i = 0; i < n && main_.Steps() > 0; ++i) {
-    // The log keeps the newest entry: it belongs to the step that the dropped one merges into.
-    const std::string last = main_.log.back();
-    PopBack(main_);
-    if (!main_.log.empty()) main_.log.back() = last;
-  }
-}
-
-void MoveHistory::DropStepsBeforeLast(int n) {
-  for (int i = 0; i < n && main_.Steps() > 1; ++i) {
-    const std::string last = main_.log.back();
-    Erase(main_, main_.Steps() - 2);
-    main_.log.back() = last;
-  }
+void MoveHistory::EndStep() {
+  if (--depth_ == 0) recordedInStep_ = false;
 }
 
 void MoveHistory::SetStepKind(int kind) {

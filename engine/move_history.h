@@ -29,13 +29,19 @@ class MoveHistory {
     int Steps() const { return static_cast<int>(log.size()); }
   };
 
-  // Snapshot of all piles appended to the main history (or to the redo history).
+  // Snapshot of all piles appended to the main history (or to the redo history), taken just
+  // before a change. Inside a step bracket only the first snapshot counts; while the last
+  // step is amended none does.
   void RecordStep(const Table& table, bool main = true);
   void ClearRedo() { redo_ = Lines{}; }
-  // Removes the last n steps; the log keeps the last entry and loses the n before it.
-  void DropLastSteps(int n);
-  // Removes the n steps before the last one, keeping the last.
-  void DropStepsBeforeLast(int n);
+  // Brackets one player action: whatever it records between BeginStep and EndStep is one
+  // step, the position before its first change. Brackets nest.
+  void BeginStep() { ++depth_; }
+  void EndStep();
+  // Changes that belong to the step before them (a card turned up or a space filled after a
+  // move) record nothing between BeginAmend and EndAmend.
+  void BeginAmend() { ++amending_; }
+  void EndAmend() { --amending_; }
   void SetStepKind(int kind);
   // How many three-digit groups of the main log equal `kind`.
   int CountStepKind(int kind) const;
@@ -62,11 +68,37 @@ class MoveHistory {
   static void Append(Lines& lines, const Table& table, const std::string& logEntry);
   static void Restore(const Lines& lines, int step, Table& table);
   static void PopBack(Lines& lines);
-  static void Erase(Lines& lines, int step);
 
   Lines main_;
   Lines redo_;
   std::optional<int> bookmark_;
+  int depth_ = 0;
+  bool recordedInStep_ = false;
+  int amending_ = 0;
+};
+
+// One player action as one history step, for the scope of the object.
+class HistoryStep {
+ public:
+  explicit HistoryStep(MoveHistory& history) : history_(history) { history_.BeginStep(); }
+  ~HistoryStep() { history_.EndStep(); }
+  HistoryStep(const HistoryStep&) = delete;
+  HistoryStep& operator=(const HistoryStep&) = delete;
+
+ private:
+  MoveHistory& history_;
+};
+
+// Changes that are part of the step before them, for the scope of the object.
+class AmendLastStep {
+ public:
+  explicit AmendLastStep(MoveHistory& history) : history_(history) { history_.BeginAmend(); }
+  ~AmendLastStep() { history_.EndAmend(); }
+  AmendLastStep(const AmendLastStep&) = delete;
+  AmendLastStep& operator=(const AmendLastStep&) = delete;
+
+ private:
+  MoveHistory& history_;
 };
 
 // The snapshot line of a pile: for every entry its three digits and its face flag ("0000" for

@@ -1,7 +1,6 @@
 #include "engine/moves.h"
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "core/pile_operations.h"
@@ -16,12 +15,6 @@
 namespace quillon {
 
 namespace {
-constexpr std::string_view AutoplayFoundationPrefix = "Dest_Autoplay";
-constexpr std::string_view StockActionPrefix = "Mazzo";
-constexpr std::string_view SecondWasteTarget = "Waste";
-constexpr std::string_view WasteTarget = "Stock02";
-constexpr std::string_view DealActionPrefix = "Add_";
-
 constexpr int FirstMoveToFoundationOnly = 1;
 constexpr int FillAfterFirstMove = 1;
 constexpr int MoveCountLimit = 2;
@@ -35,38 +28,9 @@ constexpr int SequenceInSuit = 97;
 constexpr int SequenceSameColour = 98;
 constexpr int SequenceNeighbours = 99;
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-
 bool IsSequenceFoundation(int base) {
   return base == SequenceAnySuits || base == SequenceInSuitS || base == SequenceUpward ||
          base == SequenceInSuit || base == SequenceSameColour || base == SequenceNeighbours;
-}
-
-SourceKind KindOf(int location) {
-  if (location == location::Stock) return SourceKind::Stock;
-  if (location == location::Waste) return SourceKind::Waste;
-  if (IsTableauLocation(location)) return SourceKind::Tableau;
-  if (IsFoundationLocation(location)) return SourceKind::Foundation;
-  if (IsReserveLocation(location)) return SourceKind::Reserve;
-  return SourceKind::NotFound;
-}
-
-// The pile of a location code, for redrawing.
-std::optional<PileRef> PileOf(int location) {
-  if (location == location::Stock) return PileRef{PileGroup::Stock, StockIndex};
-  if (location == location::Waste) return PileRef{PileGroup::Stock, WasteIndex};
-  if (IsTableauLocation(location)) {
-    return PileRef{PileGroup::Tableau, location - location::FirstTableau};
-  }
-  if (IsFoundationLocation(location)) {
-    return PileRef{PileGroup::Foundation, location::FirstFoundation - location};
-  }
-  if (IsReserveLocation(location)) {
-    return PileRef{PileGroup::Reserve, location::FirstReserve - location};
-  }
-  return std::nullopt;
 }
 
 bool AreNeighbours(CardCode a, CardCode b) {
@@ -75,70 +39,50 @@ bool AreNeighbours(CardCode a, CardCode b) {
 }
 }  // namespace
 
-SourceKind Moves::RemoveCard(CardCode card) {
-  const int at = LocateCard(engine_.table, card);
-  const bool secondWaste = FindCard(engine_.table.piles.StockList[SecondWasteIndex], card) >= 0;
-  if (!TakeCardOut(engine_.table, card, false)) return SourceKind::NotFound;
-  return at == location::Nowhere && secondWaste ? SourceKind::SecondWaste : KindOf(at);
-}
-
-SourceKind Moves::BlankCard(CardCode card) {
-  const int at = LocateCard(engine_.table, card);
-  if (!TakeCardOut(engine_.table, card, true)) return SourceKind::NotFound;
-  return KindOf(at);
-}
-
 void Moves::PlaySoundIf(Field option, const char* sound) {
   if (engine_.table.Read(option) == "Y") engine_.view.PlaySound(sound);
 }
 
-bool Moves::MoveCard(CardCode card, std::string_view target) {
+bool Moves::MoveCard(CardCode card, const MoveTarget& target) {
   Table& table = engine_.table;
   TMainGame& game = table.mainGame;
-  const bool gated = table.Param(gp::MoveGroupingA) == FirstMoveToFoundationOnly &&
-                     game.Word(word::MoveCount) == 0;
-  const int from = LocateCard(table, card);
-  if (gated) {
-    const bool toFoundation =
-        StartsWith(target, AutoplayFoundationPrefix) ||
-        (ParsePileName(target) && ParsePileName(target)->group == PileGroup::Foundation);
-    if (!IsTableauLocation(from) || !toFoundation) return false;
+  const HistoryStep step(engine_.history);
+  const std::optional<PileRef> from = LocateCard(table, card);
+  const bool toPile = target.kind == MoveTarget::Kind::Pile;
+  if (table.Param(gp::MoveGroupingA) == FirstMoveToFoundationOnly &&
+      game.Word(word::MoveCount) == 0) {
+    const bool toFoundation = toPile && target.pile.group == PileGroup::Foundation;
+    if (!LiesIn(from, PileGroup::Tableau) || !toFoundation) return false;
   }
 
   bool moved = false;
-  if (StartsWith(target, AutoplayFoundationPrefix)) {
-    const std::optional<PileRef> pile =
-        ParsePileName("Dest" + std::string(target.substr(AutoplayFoundationPrefix.size())));
-    moved = pile && MovePileTarget(card, *pile, true);
-  } else if (StartsWith(target, StockActionPrefix)) {
-    moved = StockRules(engine_).StockAction(target);
-  } else if (StartsWith(target, DealActionPrefix) || target == FillTableausAction) {
-    moved = StockRules(engine_).DealRow(target);
-  } else if (target == SecondWasteTarget) {
-    moved = LocateCard(table, card) != location::Nowhere;
-    if (moved) ToPile(card, {PileGroup::Stock, SecondWasteIndex});
-  } else if (target == WasteTarget) {
-    moved = from != location::Nowhere;
-    if (moved) ToPile(card, {PileGroup::Stock, WasteIndex});
-  } else if (const std::optional<PileRef> pile = ParsePileName(target)) {
-    moved = pile->group != PileGroup::Stock && MovePileTarget(card, *pile, false);
+  switch (target.kind) {
+    case MoveTarget::Kind::Stock: moved = StockRules(engine_).RunStockAction(target.stock); break;
+    case MoveTarget::Kind::Deal: moved = StockRules(engine_).DealRow(target); break;
+    case MoveTarget::Kind::Pile: moved = MoveToPile(card, target.pile, target.byAutoplay); break;
   }
-  AfterMove(moved, IsTableauLocation(from));
+  AfterMove(moved, LiesIn(from, PileGroup::Tableau));
   return moved;
 }
 
-bool Moves::MovePileTarget(CardCode card, PileRef target, bool byAutoplay) {
-  const int from = LocateCard(engine_.table, card);
-  if (from == location::Nowhere) return false;
+bool Moves::MoveToPile(CardCode card, PileRef target, bool byAutoplay) {
+  const std::optional<PileRef> from = LocateCard(engine_.table, card);
+  if (target.group == PileGroup::Stock) {
+    // The waste and the second waste take any card in play; the stock takes none.
+    if (!from || target.index == StockIndex) return false;
+    ToPile(card, target);
+    return true;
+  }
+  if (!from) return false;
   switch (target.group) {
     case PileGroup::Foundation: ToFoundation(card, target.index, byAutoplay); break;
     case PileGroup::Tableau:
-      ToTableau(card, target.index, IsTableauLocation(from) ? from - location::FirstTableau : -1);
+      ToTableau(card, target.index, LiesIn(from, PileGroup::Tableau) ? from->index : -1);
       break;
     case PileGroup::Reserve: ToPile(card, target); break;
-    case PileGroup::Stock: return false;
+    case PileGroup::Stock: break;
   }
-  if (const std::optional<PileRef> source = PileOf(from)) engine_.view.RedrawPile(*source);
+  engine_.view.RedrawPile(*from);
   return true;
 }
 
@@ -159,8 +103,8 @@ void Moves::ToTableau(CardCode card, int column, int sourceColumn) {
   Table& table = engine_.table;
   engine_.history.RecordStep(table);
   const PileRef target{PileGroup::Tableau, column};
-  if (engine_.singleCardDrag) {
-    RemoveCard(card);
+  if (engine_.carry.single) {
+    TakeCardOut(table, card, false);
     AppendCard(table, target, card, FaceUp);
   } else {
     const std::vector<CardCode> run = LiftedRun(table, card);
@@ -175,9 +119,9 @@ void Moves::ToTableau(CardCode card, int column, int sourceColumn) {
 
 void Moves::ToPile(CardCode card, PileRef target) {
   Table& table = engine_.table;
-  const std::optional<PileRef> source = PileOf(LocateCard(table, card));
+  const std::optional<PileRef> source = LocateCard(table, card);
   engine_.history.RecordStep(table);
-  RemoveCard(card);
+  TakeCardOut(table, card, false);
   AppendCard(table, target, card, FaceUp);
   engine_.view.RedrawPile(target);
   if (source) engine_.view.RedrawPile(*source);
@@ -197,7 +141,7 @@ void Moves::AfterMove(bool moved, bool fromTableau) {
     game.SetWord(word::MoveCount, game.Word(word::MoveCount) + 1);
     if (table.Param(gp::MoveGroupingB) == FillAfterFirstMove && game.Word(word::MoveCount) == 1) {
       game.SetWord(word::MoveCount, MoveCountLimit);
-      MoveCard(0, FillTableausAction);
+      MoveCard(0, MoveTarget::Deal(DealAction::FillTableaus));
     }
   }
 }
@@ -205,7 +149,7 @@ void Moves::AfterMove(bool moved, bool fromTableau) {
 void Moves::FaceUpCard(CardCode card) {
   engine_.history.RecordStep(engine_.table);
   engine_.table.cardTable.SetCardFace(card, FaceUp);
-  if (const std::optional<PileRef> pile = PileOf(LocateCard(engine_.table, card))) {
+  if (const std::optional<PileRef> pile = LocateCard(engine_.table, card)) {
     engine_.view.RedrawPile(*pile);
   }
   PlaySoundIf(pos::SoundsFaceUp, "Face_up");
@@ -214,13 +158,13 @@ void Moves::FaceUpCard(CardCode card) {
 bool Moves::AutoFaceUp() {
   Table& table = engine_.table;
   if (table.Read(pos::AutomaticFaceUp) == "N" || table.Param(gp::AutoFaceUp) == 0) return false;
+  const AmendLastStep partOfTheMove(engine_.history);
   bool turned = false;
   const int columns = std::clamp(table.Param(gp::TableauColumns), 0, MaxTableauColumns);
   for (int i = 0; i < columns; ++i) {
     const CardCode top = TopCode(table.piles.TableauList[i]);
     if (top == EmptySlot || table.cardTable.IsFaceUp(top)) continue;
     FaceUpCard(top);
-    engine_.history.DropLastSteps(1);
     turned = true;
   }
   return turned;
@@ -280,15 +224,15 @@ void Moves::RemoveCompleteSequence(int column) {
   }
   if (destination < 0 || !SequenceQualifies(column, destination)) return;
   PlaySoundIf(pos::SoundsRedeal, "Redeal");
-  const bool wasSingle = engine_.singleCardDrag;
-  engine_.singleCardDrag = true;
+  const AmendLastStep partOfTheMove(engine_.history);
+  const bool wasSingle = engine_.carry.single;
+  engine_.carry.single = true;
   const PileRef foundation{PileGroup::Foundation, destination};
-  const std::string target = IsPileShown(table, foundation) ? PileName(foundation) : "Waste";
+  const PileRef target = IsPileShown(table, foundation) ? foundation : TheSecondWaste;
   for (int k = 0; k < SequenceLength; ++k) {
-    MoveCard(TopCode(table.piles.TableauList[column]), target);
-    engine_.history.DropLastSteps(1);
+    MoveCard(TopCode(table.piles.TableauList[column]), MoveTarget::To(target));
   }
-  engine_.singleCardDrag = wasSingle;
+  engine_.carry.single = wasSingle;
 }
 
 }  // namespace quillon

@@ -144,7 +144,7 @@ PileHit PileAt(const Table& table, int x, int y, bool alsoEmpty) {
 
 PointerInput::PointerInput(Engine& engine) : engine_(engine) {}
 
-bool PointerInput::Carrying() const { return engine_.table.mainGame.Word(word::CarriedCard) != 0; }
+bool PointerInput::Carrying() const { return engine_.carry.Active(); }
 
 bool PointerInput::Option(Field field) const { return engine_.table.Read(field) == "Y"; }
 
@@ -165,7 +165,7 @@ void PointerInput::ShowCursor(bool carrying) {
 void PointerInput::TablePress(PointerButton button, int x, int y) {
   Table& table = engine_.table;
   if (!table.stateFlags.IsSet(GameInProgress) || Carrying()) return;
-  table.mainGame.SetWord(word::CarryMoved, 0);
+  engine_.carry.moved = false;
   if (table.stateFlags.IsSet(SwallowNextPress)) {
     table.stateFlags.Set(SwallowNextPress, 0);
     return;
@@ -225,7 +225,7 @@ void PointerInput::PressPile(const PileHit& hit, int x, int y) {
   }
   // An empty waste over an empty stock asks for the game's own redeal.
   if (table.Param(gp::RedealKind) >= 1 && table.piles.StockList[StockIndex].empty()) {
-    StockRules(engine_).StockAction("Mazzo_Redeal");
+    StockRules(engine_).RunStockAction(StockAction::GameRedeal);
   }
 }
 
@@ -287,20 +287,18 @@ void PointerInput::PressReserve(const PileHit& hit, int x, int y) {
 void PointerInput::BeginCarry(PileRef from, int index, CardCode card, const CardRect& rect, int x,
                               int y, bool singleCard) {
   Table& table = engine_.table;
-  if (!Carrying()) {
-    table.mainGame.SetWord(word::CarriedImageX, x);
-    table.mainGame.SetWord(word::CarriedImageY, y);
-  }
   CarryCards(engine_, card, singleCard);
-  grabX_ = x - rect.left;
-  grabY_ = y - rect.top;
-  carriedFrom_ = from;
-  carriedRect_ = rect;
+  Carry& carry = engine_.carry;
+  carry.grabX = x - rect.left;
+  carry.grabY = y - rect.top;
+  carry.from = from;
+  carry.firstIndex = index;
+  carry.rect = rect;
   if (!singleCard) {
     const CardRect last = CardRectAt(table, from, TopIndex(table, from));
-    carriedRect_.bottom = std::max(rect.bottom, last.bottom);
+    carry.rect.bottom = std::max(rect.bottom, last.bottom);
   }
-  engine_.view.BeginCarriedImage(from, index, grabX_, grabY_);
+  engine_.view.BeginCarriedImage(from, index, carry.grabX, carry.grabY);
   if (table.Read(pos::CardsShadowed) != "N" && Option(pos::SoundsCardUp)) {
     engine_.view.PlaySound("card_up");
   }
@@ -309,14 +307,15 @@ void PointerInput::BeginCarry(PileRef from, int index, CardCode card, const Card
 void PointerInput::TableMove(int x, int y, bool buttonDown) {
   Table& table = engine_.table;
   if (Carrying()) {
-    table.mainGame.SetWord(word::CarryMoved, 1);
+    Carry& carry = engine_.carry;
+    carry.moved = true;
     ShowCursor(true);
-    const int width = carriedRect_.right - carriedRect_.left;
-    const int height = carriedRect_.bottom - carriedRect_.top;
-    carriedRect_ = {x - grabX_, y - grabY_, x - grabX_ + width, y - grabY_ + height};
-    table.mainGame.SetWord(word::CarriedImageX, carriedRect_.left);
-    table.mainGame.SetWord(word::CarriedImageY, carriedRect_.top);
-    engine_.view.MoveCarriedImage(carriedRect_.left, carriedRect_.top);
+    const int width = carry.rect.right - carry.rect.left;
+    const int height = carry.rect.bottom - carry.rect.top;
+    const int left = x - carry.grabX;
+    const int top = y - carry.grabY;
+    carry.rect = {left, top, left + width, top + height};
+    engine_.view.MoveCarriedImage(left, top);
     return;
   }
   if (table.mainGame.Word(word::StockPressed) == 1) {
@@ -349,11 +348,9 @@ void PointerInput::TableRelease(PointerButton /*button*/, int /*x*/, int /*y*/) 
 }
 
 void PointerInput::DropCarriedCards() {
-  const CardCode card = engine_.table.mainGame.Word(word::CarriedCard);
+  const Carry& carry = engine_.carry;
   bool moved = false;
-  if (engine_.table.mainGame.Word(word::CarryMoved) == 1) {
-    moved = DropResolver(engine_).DropCard(card, carriedRect_, {}, false);
-  }
+  if (carry.moved) moved = DropResolver(engine_).DropCard(carry.card, carry.rect, {}, false);
   engine_.view.EndCarriedImage();
   if (!moved) ReturnCarriedCards();
   EndCarry(engine_);
@@ -362,7 +359,7 @@ void PointerInput::DropCarriedCards() {
 
 void PointerInput::ReturnCarriedCards() {
   // The piles never change during a carry: putting back is drawing the source pile again.
-  engine_.view.RedrawPile(carriedFrom_);
+  engine_.view.RedrawPile(engine_.carry.from);
   if (Option(pos::SoundsCardDown)) engine_.view.PlaySound("card_down");
 }
 
@@ -435,14 +432,11 @@ bool PointerInput::SendCardToBestPile(CardCode card, bool singleCard, bool found
   const auto home = LiftedRun(table, card);
   if (!singleCard && home.empty()) return false;
   CarryCards(engine_, card, singleCard);
-  table.mainGame.SetWord(word::CarriedTopCard, 0);
-  table.mainGame.SetWord(word::CarriedImageX, 0);
-  table.mainGame.SetWord(word::CarriedImageY, 0);
+  // The card is sent, not carried: no column counts as the one its run came from.
+  engine_.carry.topCard = 0;
   DropResolver drop(engine_);
-  const auto tryPile = [&](PileRef pile, int kind, int index) {
-    if (!IsPileShown(table, pile)) return false;
-    const DropCandidate target{kind, index};
-    return drop.DropCard(card, drop.CandidateRect(target), target, foundationCheck);
+  const auto tryPile = [&](PileRef pile) {
+    return IsPileShown(table, pile) && drop.DropOnPile(card, pile, foundationCheck);
   };
   bool moved = false;
   const int foundations = GroupSize(table, PileGroup::Foundation);
@@ -460,25 +454,25 @@ bool PointerInput::SendCardToBestPile(CardCode card, bool singleCard, bool found
       !(foundationCheck && allWaitForChoice && foundations > 0);
   for (int i = 0; foundationsOpen && !moved && i < foundations; ++i) {
     if (choice == ShortcutNonEmptyFoundations && table.piles.FoundationList[i].empty()) continue;
-    moved = tryPile({PileGroup::Foundation, i}, destination::Foundation, i);
+    moved = tryPile({PileGroup::Foundation, i});
   }
   const int columns = GroupSize(table, PileGroup::Tableau);
-  const int own = LocateCard(table, card);
+  const std::optional<PileRef> own = LocateCard(table, card);
   for (bool empties : {false, true}) {
     for (int i = 0; targets.tableaus && !moved && i < columns; ++i) {
       if (table.piles.TableauList[i].empty() != empties) continue;
-      if (own == location::FirstTableau + i) continue;
-      moved = tryPile({PileGroup::Tableau, i}, destination::Tableau, i);
+      if (LiesOn(own, {PileGroup::Tableau, i})) continue;
+      moved = tryPile({PileGroup::Tableau, i});
     }
   }
   for (int i = 0;
        singleCard && targets.tableaus && !moved && i < GroupSize(table, PileGroup::Reserve); ++i) {
-    if (own == location::FirstReserve - i) continue;
-    moved = tryPile({PileGroup::Reserve, i}, destination::Reserve, i);
+    if (LiesOn(own, {PileGroup::Reserve, i})) continue;
+    moved = tryPile({PileGroup::Reserve, i});
   }
   if (targets.tableaus && !moved && table.Param(gp::WasteAutoplayB) != WasteNoDestination &&
-      table.Param(gp::StockPiles) > 1 && own != location::Waste) {
-    moved = tryPile({PileGroup::Stock, WasteIndex}, destination::Waste, 0);
+      table.Param(gp::StockPiles) > 1 && !LiesOn(own, TheWaste)) {
+    moved = tryPile(TheWaste);
   }
   EndCarry(engine_);
   return moved;

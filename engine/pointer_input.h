@@ -76,10 +76,6 @@ class PointerInput {
   void ShowCursor(bool carrying);
 
   Engine& engine_;
-  CardRect carriedRect_{};
-  PileRef carriedFrom_{PileGroup::Stock, StockIndex};
-  int grabX_ = 0;
-  int grabY_ = 0;
   std::optional<PilePoint> peek_;
 };
 

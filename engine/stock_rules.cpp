@@ -1,7 +1,7 @@
 #include "engine/stock_rules.h"
 
 #include <algorithm>
-#include <string>
+#include <optional>
 
 #include "core/pile_operations.h"
 #include "core/text.h"
@@ -11,15 +11,6 @@
 namespace quillon {
 
 namespace {
-constexpr std::string_view WasteAction = "Mazzo_Vis";
-constexpr std::string_view SecondWasteAction = "Mazzo_Waste";
-constexpr std::string_view GameRedealAction = "Mazzo_Redeal";
-constexpr std::string_view AddTableaus = "Add_Tableaus";
-constexpr std::string_view AddTableausLast = "Add_Tableaus_Last";
-constexpr std::string_view AddTableauPrefix = "Add_Tableau_";
-constexpr std::string_view AddReserves = "Add_Reserves";
-constexpr std::string_view AddReservePrefix = "Add_Reserve_";
-
 constexpr int UnlimitedPasses = -1;
 constexpr int TurnsToWaste = 1;
 constexpr int TurnOnlyOnEmptyWaste = 1;
@@ -56,20 +47,7 @@ constexpr int FirstColumnsReserves = 4;
 constexpr int RowsBeforeTurning = 3;
 constexpr int FirstMoveDoneValue = 1;
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-
 bool GivesCard(int code) { return code >= FirstDealCode && code <= LastDealCode; }
-
-std::string TwoDigits(int n) { return ZeroFilled(n, 2); }
-
-// The number behind a prefix, -1 when there is none.
-int NumberAfter(std::string_view text, std::string_view prefix) {
-  long long n = 0;
-  if (!ParseInteger(text.substr(prefix.size()), n)) return -1;
-  return static_cast<int>(n);
-}
 }  // namespace
 
 int StockRules::Columns() const {
@@ -95,7 +73,7 @@ bool StockRules::PassLeft() const {
   return passes == UnlimitedPasses || table.mainGame.Word(word::CurrentPass) < passes;
 }
 
-bool StockRules::Move(std::string_view target) { return Moves(engine_).MoveCard(0, target); }
+bool StockRules::Move(const MoveTarget& target) { return Moves(engine_).MoveCard(0, target); }
 
 void StockRules::StockClick() {
   Table& table = engine_.table;
@@ -108,6 +86,7 @@ void StockRules::StockClick() {
   const int redealKind = table.Param(gp::RedealKind);
   const bool stockEmpty = StockCards() == 0;
   MoveHistory& history = engine_.history;
+  const HistoryStep step(history);
 
   if (table.Param(gp::StockTurnsToWaste) == TurnsToWaste) {
     if (p295 == TopUpToThree) {
@@ -116,9 +95,9 @@ void StockRules::StockClick() {
     }
     if (p295 == DealRowsThenTurn) {
       if (history.CountStepKind(step_kind::StockDealsMany) >= RowsBeforeTurning) {
-        Move(WasteAction);
+        Move(StockAction::TurnToWaste);
       } else {
-        Move(AddTableaus);
+        Move(DealAction::AddTableaus);
         history.SetStepKind(step_kind::StockDealsMany);
       }
       return;
@@ -127,50 +106,46 @@ void StockRules::StockClick() {
         !table.piles.StockList[WasteIndex].empty()) {
       return;
     }
-    Move(WasteAction);
+    Move(StockAction::TurnToWaste);
     return;
   }
 
   if ((redealKind >= 1 && stockEmpty) || redealKind == RedealEvenWithStock) {
-    Move(GameRedealAction);
+    Move(StockAction::GameRedeal);
   } else if (p295 == DealRowCode || lastColumnCode == DealRowCode) {
-    const bool moved = Move(AddTableaus);
-    if (p347 == DealReservesWithColumns && Move(AddReserves) && moved) history.DropLastSteps(1);
+    Move(DealAction::AddTableaus);
+    if (p347 == DealReservesWithColumns) Move(DealAction::AddReserves);
   } else if (p295 == DealRowNoGaps || lastColumnCode == DealRowNoGaps) {
     if (AnyColumnEmpty()) {
       engine_.view.InfoMessage(FillGapsMessage);
       return;
     }
-    Move(AddTableaus);
+    Move(DealAction::AddTableaus);
   } else if (p347 == DealReserveRow || lastReserveCode == DealReserveRow) {
-    Move(AddReserves);
+    Move(DealAction::AddReserves);
   } else if (p347 == DealReservesThenLast) {
     if (StockCards() == LastReservesStockCards) {
-      Move(AddTableausLast);
-    } else if (Move(AddReserves) && Move(AddReserves)) {
-      history.DropLastSteps(1);
+      Move(DealAction::AddTableausLast);
+    } else if (Move(DealAction::AddReserves)) {
+      Move(DealAction::AddReserves);
     }
   } else if (p347 == DealAlternateReserves && !stockEmpty) {
     const int click = table.stateTicks[0] + 1;
     const int reserve = click % 2 == 1 ? 1 : 2;
-    int dealt = 0;
     for (int k = 0; k < CardsPerAlternateClick && StockCards() > 0; ++k) {
-      if (Move(std::string(AddReservePrefix) + std::to_string(reserve))) ++dealt;
+      DealTo(PileGroup::Reserve, reserve - 1);
     }
     table.stateTicks[0] = click;
-    if (dealt > 1) history.DropLastSteps(dealt - 1);
     history.SetStepKind(step_kind::StockDealsMany);
   } else if (p295 == DealFourToColumn ||
              (Columns() > BlockColumns && table.Param(gp::TableauStockDeal + BlockColumns) ==
                                               DealFourToColumn)) {
-    int dealt = 0;
     for (int i = 0; i < Columns(); ++i) {
       if (table.Param(gp::TableauStockDeal + i) != DealFourToColumn) continue;
       for (int k = 0; k < CardsPerColumnClick && StockCards() > 0; ++k) {
-        if (Move(std::string(AddTableauPrefix) + TwoDigits(i + 1))) ++dealt;
+        DealTo(PileGroup::Tableau, i);
       }
     }
-    if (dealt > 1) history.DropLastSteps(dealt - 1);
   } else if (p295 == DealBlockOfEight && !stockEmpty) {
     const int k = table.stateTicks[0] + 1;
     DealToColumns(BlockColumns * k - BlockColumns + 1, BlockColumns * k);
@@ -180,35 +155,30 @@ void StockRules::StockClick() {
     ++table.stateTicks[0];
   } else if (p295 == DealFirstColumns) {
     if (table.piles.TableauList[0].empty()) {
-      if (Move(std::string(AddTableauPrefix) + "01") && Move(std::string(AddTableauPrefix) + "02")) {
-        history.DropLastSteps(1);
-      }
+      if (DealTo(PileGroup::Tableau, 0)) DealTo(PileGroup::Tableau, 1);
     } else if (Columns() > 2 && table.piles.TableauList[2].empty()) {
-      Move(std::string(AddTableauPrefix) + "03");
+      DealTo(PileGroup::Tableau, 2);
     }
   } else if (p295 == DealLastToReserves) {
     if (StockCards() > Columns()) {
-      Move(AddTableaus);
+      Move(DealAction::AddTableaus);
       return;
     }
-    const int before = engine_.history.Steps();
     const int toColumns = std::max(StockCards() - FirstColumnsReserves, 0);
     for (int i = 0; i < toColumns && i < Columns(); ++i) {
-      Move(std::string(AddTableauPrefix) + TwoDigits(i + 1));
+      DealTo(PileGroup::Tableau, i);
     }
     for (int r = 1; r <= FirstColumnsReserves && r <= Reserves(); ++r) {
-      Move(std::string(AddReservePrefix) + std::to_string(r));
+      DealTo(PileGroup::Reserve, r - 1);
     }
-    const int dealt = engine_.history.Steps() - before;
-    if (dealt > 1) history.DropLastSteps(dealt - 1);
   } else if (table.Param(gp::SecondWasteLayoutStyle) != 0) {
-    Move(SecondWasteAction);
+    Move(StockAction::TurnToSecondWaste);
   }
 }
 
 void StockRules::TopUpColumns() {
   Table& table = engine_.table;
-  const int before = engine_.history.Steps();
+  const HistoryStep step(engine_.history);
   const int passes = table.Param(gp::StockPasses);
   bool redealt = false;
   for (int i = 0; i < Columns(); ++i) {
@@ -220,39 +190,37 @@ void StockRules::TopUpColumns() {
         RedealWaste();
         redealt = true;
       }
-      if (!Move(std::string(AddTableauPrefix) + TwoDigits(i + 1))) break;
+      if (!DealTo(PileGroup::Tableau, i)) break;
     }
   }
-  if (!redealt) Move(WasteAction);
-  const int steps = engine_.history.Steps() - before;
-  if (steps > 1) engine_.history.DropLastSteps(steps - 1);
+  if (!redealt) Move(StockAction::TurnToWaste);
 }
 
 void StockRules::DealToColumns(int first, int last) {
-  int dealt = 0;
+  bool dealt = false;
   for (int i = std::max(first, 1); i <= last && i <= Columns() && StockCards() > 0; ++i) {
-    if (Move(std::string(AddTableauPrefix) + std::to_string(i))) ++dealt;
+    dealt = DealTo(PileGroup::Tableau, i - 1) || dealt;
   }
-  if (dealt > 1) engine_.history.DropLastSteps(dealt - 1);
-  if (dealt > 0) engine_.history.SetStepKind(step_kind::StockDealsMany);
+  if (dealt) engine_.history.SetStepKind(step_kind::StockDealsMany);
 }
 
 void StockRules::StockRelease() {
   if (engine_.table.mainGame.Word(word::StockPressed) != 1) return;
-  Move(WasteAction);
+  Move(StockAction::TurnToWaste);
   engine_.table.mainGame.SetWord(word::StockPressed, 0);
 }
 
 void StockRules::CancelStockPress() { engine_.table.mainGame.SetWord(word::StockPressed, 0); }
 
-bool StockRules::StockAction(std::string_view target) {
+bool StockRules::RunStockAction(StockAction action) {
   Table& table = engine_.table;
+  const HistoryStep step(engine_.history);
   TMainGame& game = table.mainGame;
   const bool stockEmpty = StockCards() == 0;
   bool happened = false;
   const bool redealOwn = table.Param(gp::RedealKind) >= 1 && PassLeft() &&
                          (stockEmpty || table.Param(gp::RedealKind) == RedealEvenWithStock);
-  const bool redealWaste = table.Param(gp::RedealKind) < 1 && target == WasteAction && stockEmpty &&
+  const bool redealWaste = table.Param(gp::RedealKind) < 1 && action == StockAction::TurnToWaste && stockEmpty &&
                            CardCount(table.piles.StockList[WasteIndex]) >= 2 && PassLeft();
   if (redealOwn) {
     // The game's own redeals are not part of the ordinary engine: the press is refused.
@@ -265,8 +233,7 @@ bool StockRules::StockAction(std::string_view target) {
     }
     happened = true;
   } else if (!stockEmpty) {
-    TurnCards(target == WasteAction ? PileRef{PileGroup::Stock, WasteIndex}
-                                    : PileRef{PileGroup::Stock, SecondWasteIndex});
+    TurnCards(action == StockAction::TurnToWaste ? TheWaste : TheSecondWaste);
     happened = true;
   }
   if (happened && game.Word(word::FirstMoveDone) < 1) {
@@ -279,8 +246,7 @@ void StockRules::TurnCards(PileRef destination) {
   Table& table = engine_.table;
   engine_.history.RecordStep(table);
   if (table.Param(gp::TableauStockDeal) == DealRowBeforeTurning) {
-    DealRow(AddTableaus);
-    engine_.history.DropLastSteps(1);
+    DealRow(MoveTarget::Deal(DealAction::AddTableaus));
   }
   PileString& stock = table.piles.StockList[StockIndex];
   for (int k = 0; k < table.Param(gp::StockTurnCount) && !stock.empty(); ++k) {
@@ -331,10 +297,11 @@ bool StockRules::DealOne(PileRef pile, bool faceDown) {
   return true;
 }
 
-bool StockRules::DealRow(std::string_view action) {
+bool StockRules::DealRow(const MoveTarget& target) {
   Table& table = engine_.table;
   if (StockCards() == 0) return false;
-  const bool reserves = StartsWith(action, AddReservePrefix) || action == AddReserves;
+  const DealAction action = target.deal;
+  const bool reserves = action == DealAction::AddReserve || action == DealAction::AddReserves;
   if (reserves && table.Param(gp::ReserveStockDeal) == DealReservesWithColumns && !PassLeft() &&
       table.Param(gp::StockPasses) != UnlimitedPasses) {
     return false;
@@ -352,46 +319,63 @@ bool StockRules::DealRow(std::string_view action) {
     }
   }
   table.mainGame.SetWord(word::DealInProgress, 1);
-  if (action != FillTableausAction) engine_.history.RecordStep(table);
+  const HistoryStep step(engine_.history);
+  // Filling the empty columns is part of the move that set it off.
+  std::optional<AmendLastStep> partOfTheMove;
+  if (action == DealAction::FillTableaus) partOfTheMove.emplace(engine_.history);
+  engine_.history.RecordStep(table);
   if (table.Read(pos::SoundsRedeal) == "Y") engine_.view.PlaySound("Redeal");
 
-  if (action == AddTableaus) {
-    for (int i = 0; i < Columns(); ++i) {
-      const int code = table.Param(gp::TableauStockDeal + i);
-      if (!GivesCard(code)) continue;
-      if (code == SkipEmptyColumnCode && table.piles.TableauList[i].empty()) continue;
-      if (!DealOne({PileGroup::Tableau, i}, code == FaceDownColumnCode)) break;
-    }
-  } else if (action == FillTableausAction) {
-    for (int i = 0; i < Columns(); ++i) {
-      if (table.piles.TableauList[i].empty() && !DealOne({PileGroup::Tableau, i}, false)) break;
-    }
-  } else if (action == AddTableausLast) {
-    for (int i = 0; i < Columns(); ++i) {
-      if (!DealOne({PileGroup::Tableau, i}, false)) break;
-    }
-  } else if (StartsWith(action, AddTableauPrefix)) {
-    const int i = NumberAfter(action, AddTableauPrefix) - 1;
-    if (i >= 0 && i < Columns() && GivesCard(table.Param(gp::TableauStockDeal + i))) {
-      DealOne({PileGroup::Tableau, i}, false);
-    }
-  } else if (action == AddReserves) {
-    for (int r = 0; r < reserveLimit; ++r) {
-      const int code = table.Param(gp::ReserveStockDeal + r);
-      if (!GivesCard(code)) continue;
-      if (!DealOne({PileGroup::Reserve, r}, code == FaceDownReserveCode)) break;
-    }
-  } else if (StartsWith(action, AddReservePrefix)) {
-    const int r = NumberAfter(action, AddReservePrefix) - 1;
-    if (r >= 0 && r < Reserves() && GivesCard(table.Param(gp::ReserveStockDeal + r))) {
-      DealOne({PileGroup::Reserve, r},
-              table.Param(gp::ReserveStockDeal + r) == FaceDownReserveCode);
-    }
+  const int i = target.pile.index;
+  switch (action) {
+    case DealAction::AddTableaus: DealRowToColumns(); break;
+    case DealAction::FillTableaus: FillEmptyColumns(); break;
+    case DealAction::AddTableausLast:
+      for (int c = 0; c < Columns(); ++c) {
+        if (!DealOne({PileGroup::Tableau, c}, false)) break;
+      }
+      break;
+    case DealAction::AddTableau:
+      if (i >= 0 && i < Columns() && GivesCard(table.Param(gp::TableauStockDeal + i))) {
+        DealOne({PileGroup::Tableau, i}, false);
+      }
+      break;
+    case DealAction::AddReserves: DealRowToReserves(reserveLimit); break;
+    case DealAction::AddReserve:
+      if (i >= 0 && i < Reserves() && GivesCard(table.Param(gp::ReserveStockDeal + i))) {
+        DealOne({PileGroup::Reserve, i}, table.Param(gp::ReserveStockDeal + i) == FaceDownReserveCode);
+      }
+      break;
   }
-  engine_.view.RedrawPile({PileGroup::Stock, StockIndex});
+  engine_.view.RedrawPile(TheStock);
   table.mainGame.SetWord(word::DealInProgress, 0);
   table.stateFlags.Set(EndCheckPending, IsGameWon(table) ? 1 : 0);
   return true;
+}
+
+void StockRules::DealRowToColumns() {
+  const Table& table = engine_.table;
+  for (int i = 0; i < Columns(); ++i) {
+    const int code = table.Param(gp::TableauStockDeal + i);
+    if (!GivesCard(code)) continue;
+    if (code == SkipEmptyColumnCode && table.piles.TableauList[i].empty()) continue;
+    if (!DealOne({PileGroup::Tableau, i}, code == FaceDownColumnCode)) break;
+  }
+}
+
+void StockRules::FillEmptyColumns() {
+  for (int i = 0; i < Columns(); ++i) {
+    if (engine_.table.piles.TableauList[i].empty() && !DealOne({PileGroup::Tableau, i}, false)) break;
+  }
+}
+
+void StockRules::DealRowToReserves(int reserveLimit) {
+  const Table& table = engine_.table;
+  for (int r = 0; r < reserveLimit; ++r) {
+    const int code = table.Param(gp::ReserveStockDeal + r);
+    if (!GivesCard(code)) continue;
+    if (!DealOne({PileGroup::Reserve, r}, code == FaceDownReserveCode)) break;
+  }
 }
 
 }  // namespace quillon

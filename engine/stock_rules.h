@@ -1,14 +1,10 @@
 #pragma once
 // The stock: what a click on it does in each kind of game, turning cards to the waste, turning
 // the waste back over (a redeal, made on the release of the press), and dealing rows from it.
-#include <string_view>
-
 #include "engine/engine.h"
+#include "engine/move_target.h"
 
 namespace quillon {
-
-// The move that refills every column from the stock, made by the stock rules and by moves.
-inline constexpr std::string_view FillTableausAction = "Fill_Tableaus";
 
 inline constexpr char FillGapsMessage[] = "Fill in any gaps in the tableau before dealing.";
 
@@ -23,18 +19,21 @@ class StockRules {
   // The pointer left the stock while it was pressed: the armed redeal is cancelled.
   void CancelStockPress();
 
-  // MoveCard targets beginning "Mazzo": "Mazzo_Vis" turns cards to the waste (or redeals),
-  // other "Mazzo" targets turn cards to the second waste. True when something happened.
-  bool StockAction(std::string_view target);
-  // The deal actions ("Add_Tableaus", "Add_Tableau_"NN, "Add_Tableaus_Last", "Fill_Tableaus",
-  // "Add_Reserves", "Add_Reserve_"N). True when the action ran.
-  bool DealRow(std::string_view action);
+  // Turns cards to the waste (or redeals it) or to the second waste, or asks for the game's
+  // own redeal. True when something happened.
+  bool RunStockAction(StockAction action);
+  // Deals a row (or one card) from the stock as the target's deal action says. True when the
+  // action ran.
+  bool DealRow(const MoveTarget& target);
 
   // Whether a redeal of the waste is left in this game.
   bool PassLeft() const;
 
  private:
-  bool Move(std::string_view target);
+  bool Move(const MoveTarget& target);
+  bool Move(StockAction action) { return Move(MoveTarget::Stock(action)); }
+  bool Move(DealAction action) { return Move(MoveTarget::Deal(action)); }
+  bool DealTo(PileGroup group, int index) { return Move(MoveTarget::DealTo(group, index)); }
   void TurnCards(PileRef destination);
   void RedealWaste();
   bool AnyColumnEmpty() const;
@@ -44,6 +43,9 @@ class StockRules {
   // Deals one card from the stock onto the pile; false when the stock is empty.
   bool DealOne(PileRef pile, bool faceDown);
   void DealToColumns(int first, int last);
+  void DealRowToColumns();
+  void FillEmptyColumns();
+  void DealRowToReserves(int reserveLimit);
   // Tops every column up to three cards, turning the waste over when the stock runs out.
   void TopUpColumns();
 

@@ -165,7 +165,7 @@ TEST_F(AutoplayTest, FoundationsThatTakeTheChosenRankWaitForTheFirstCard) {
   Put(Foundation(1), {C5});
   BuildingRules rules(engine);
   bool accepted = false;
-  for (int i = 0; i < 4; ++i) accepted = accepted || rules.CanDropOnPile(H5, PileName(Foundation(i)));
+  for (int i = 0; i < 4; ++i) accepted = accepted || rules.CanDropOnPile(H5, Foundation(i));
   ASSERT_TRUE(accepted);
   EXPECT_EQ(FinishingSweep(engine), accepted);
   EXPECT_EQ(Pile(Column(0)).empty(), accepted);
@@ -535,7 +535,7 @@ void ExpectOnlyAcceptedCardsWentUp(CatalogueTable& game) {
       ASSERT_EQ(CardCount(now), CardCount(was) + 1);
       ASSERT_EQ(now.substr(0, was.size()), was);
       const CardCode card = TopCode(now);
-      EXPECT_TRUE(BuildingRules(replay).CanDropOnPile(card, PileName({PileGroup::Foundation, i})))
+      EXPECT_TRUE(BuildingRules(replay).CanDropOnPile(card, {PileGroup::Foundation, i}))
           << CardText(card) << " on foundation " << i;
     }
     EXPECT_EQ(grown, 1);

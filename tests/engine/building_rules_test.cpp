@@ -190,7 +190,7 @@ TEST_F(RulesTest, WhatStartsAnEmptyPile) {
 }
 
 TEST_F(RulesTest, EmptyPileLetterCodesFollowTheTable) {
-  engine.singleCardDrag = false;
+  engine.carry.single = false;
   const PlacementQuery single{
       0, 7, base::SingleCard, Ace, direction::Down, rule::AnySuit, false, false, 1, true};
   EXPECT_FALSE(rules.CanPlaceCard(single)) << "V refuses a run";

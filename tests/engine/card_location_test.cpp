@@ -18,36 +18,30 @@ TEST_F(RulesTest, LocateCardReportsTheFirstPileHoldingTheCard) {
   Put(PileGroup::Tableau, 7, "033");  // beyond the game's seven columns
   Put(PileGroup::Reserve, 1, "034");
   Put(PileGroup::Reserve, 2, "035");  // beyond the game's two reserves
-  const std::vector<std::pair<CardCode, int>> cases = {
-      {10, location::Stock},
-      {11, location::Stock},
-      {12, location::Waste},
-      {13, location::Nowhere},
-      {20, -4},
-      {21, -16},
-      {30, 1},
-      {31, 1},
-      {32, 7},
-      {33, location::Nowhere},
-      {34, -22},
-      {35, location::Nowhere},
-      {44, location::Nowhere},
-      {EmptySlot, location::Nowhere},
+  const std::optional<PileRef> nowhere;
+  const std::vector<std::pair<CardCode, std::optional<PileRef>>> cases = {
+      {10, TheStock},
+      {11, TheStock},
+      {12, TheWaste},
+      {13, nowhere},  // the second waste is not searched
+      {20, PileRef{PileGroup::Foundation, 3}},
+      {21, PileRef{PileGroup::Foundation, 15}},
+      {30, PileRef{PileGroup::Tableau, 0}},
+      {31, PileRef{PileGroup::Tableau, 0}},
+      {32, PileRef{PileGroup::Tableau, 6}},
+      {33, nowhere},
+      {34, PileRef{PileGroup::Reserve, 1}},
+      {35, nowhere},
+      {44, nowhere},
+      {EmptySlot, nowhere},
   };
-  for (const auto& [card, expected] : cases)
+  for (const auto& [card, expected] : cases) {
     EXPECT_EQ(LocateCard(table, card), expected) << "card " << card;
-}
-
-TEST(CardLocationKinds, ClassifyTheCodes) {
-  EXPECT_TRUE(IsTableauLocation(1));
-  EXPECT_TRUE(IsTableauLocation(40));
-  EXPECT_FALSE(IsTableauLocation(41));
-  EXPECT_TRUE(IsFoundationLocation(-16));
-  EXPECT_FALSE(IsFoundationLocation(-17));
-  EXPECT_TRUE(IsReserveLocation(-21));
-  EXPECT_TRUE(IsReserveLocation(-32));
-  EXPECT_FALSE(IsReserveLocation(location::Stock));
-  EXPECT_FALSE(IsTableauLocation(location::Nowhere));
+  }
+  EXPECT_TRUE(LiesIn(LocateCard(table, 32), PileGroup::Tableau));
+  EXPECT_FALSE(LiesIn(LocateCard(table, 33), PileGroup::Tableau));
+  EXPECT_TRUE(LiesOn(LocateCard(table, 12), TheWaste));
+  EXPECT_FALSE(LiesOn(LocateCard(table, 10), TheWaste));
 }
 
 }  // namespace

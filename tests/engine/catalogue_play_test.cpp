@@ -52,12 +52,8 @@ class RandomPlayer {
     return {PileGroup::Stock, k == f + c + r ? WasteIndex : StockIndex};
   }
 
-  static DropCandidate CandidateOf(PileRef to) {
-    if (to.group == PileGroup::Foundation) return {destination::Foundation, to.index};
-    if (to.group == PileGroup::Tableau) return {destination::Tableau, to.index};
-    if (to.group == PileGroup::Reserve) return {destination::Reserve, to.index};
-    return {destination::Waste, 0};
-  }
+  // Of the stock group only the waste takes drops.
+  static PileRef CandidateOf(PileRef to) { return to.group == PileGroup::Stock ? TheWaste : to; }
 
   // A random card or run dropped on one random pile, or (every other time) offered to random
   // piles until one takes it, as a player trying piles one after the other.
@@ -70,9 +66,9 @@ class RandomPlayer {
     const int tries = Below(2) == 0 ? 1 : 12;
     DropResolver drop(g_.engine);
     for (int k = 0; k < tries; ++k) {
-      const DropCandidate target = CandidateOf(RandomPile());
+      const PileRef target = CandidateOf(RandomPile());
       CarryCards(g_.engine, card, single);
-      const bool moved = drop.DropCard(card, drop.CandidateRect(target), target, false);
+      const bool moved = drop.DropOnPile(card, target, false);
       EndCarry(g_.engine);
       if (moved) return true;
     }

@@ -105,9 +105,9 @@ TEST_F(PlayTest, FoundationDropsNeedSingleCardsAndRoom) {
   Put(Column(0), {KingS, AceH});
   BuildingRules rules(engine);
   EXPECT_TRUE(rules.CanDropOnFoundation(0, AceH));
-  engine.singleCardDrag = false;
+  engine.carry.single = false;
   EXPECT_FALSE(rules.CanDropOnFoundation(0, AceH)) << "a run never goes to a foundation";
-  engine.singleCardDrag = true;
+  engine.carry.single = true;
   table.SetParam(gp::FoundationCapacity, 0);
   EXPECT_FALSE(rules.CanDropOnFoundation(0, AceH)) << "a full foundation";
   table.SetParam(gp::FoundationCapacity, 13);
@@ -149,12 +149,12 @@ TEST_F(PlayTest, ReserveRules) {
     table.piles.ReserveList[1].clear();
     for (CardCode card : c.reserve) AppendCard(table, Reserve(1), card, FaceUp);
     Put(Column(3), {ThreeC, c.card});
-    engine.singleCardDrag = c.single;
-    EXPECT_EQ(BuildingRules(engine).CanDropOnPile(c.card, "Appogg02"), c.expected)
+    engine.carry.single = c.single;
+    EXPECT_EQ(BuildingRules(engine).CanDropOnPile(c.card, {PileGroup::Reserve, 1}), c.expected)
         << "rule " << c.rule << " card " << c.card;
   }
-  EXPECT_FALSE(BuildingRules(engine).CanDropOnPile(AceH, "Appogg09")) << "not a reserve of the game";
-  EXPECT_FALSE(BuildingRules(engine).CanDropOnPile(AceH, "Mazzo")) << "not a drop pile";
+  EXPECT_FALSE(BuildingRules(engine).CanDropOnPile(AceH, {PileGroup::Reserve, 8})) << "not a reserve of the game";
+  EXPECT_FALSE(BuildingRules(engine).CanDropOnPile(AceH, TheStock)) << "not a drop pile";
 }
 
 TEST_F(PlayTest, CandidatesAreOrderedByOverlap) {
@@ -162,10 +162,10 @@ TEST_F(PlayTest, CandidatesAreOrderedByOverlap) {
   // Columns 0 and 1 lie at x 10 and 110: an image at x 70 covers 11 pixels of column 0 and
   // 31 of column 1.
   const CardRect image{70, 200, 70 + Width, 200 + Height};
-  const std::vector<DropCandidate> found = drop.FindDropCandidates(image);
+  const std::vector<PileRef> found = drop.FindDropCandidates(image);
   ASSERT_EQ(found.size(), 2u);
-  EXPECT_EQ(found[0], (DropCandidate{destination::Tableau, 1}));
-  EXPECT_EQ(found[1], (DropCandidate{destination::Tableau, 0}));
+  EXPECT_EQ(found[0], (PileRef{PileGroup::Tableau, 1}));
+  EXPECT_EQ(found[1], (PileRef{PileGroup::Tableau, 0}));
   EXPECT_TRUE(drop.FindDropCandidates({2000, 2000, 2071, 2096}).empty());
 }
 

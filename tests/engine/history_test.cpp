@@ -1,4 +1,4 @@
-// The move history: snapshots, merged and dropped steps, step kinds, undo, redo, bookmarks.
+// The move history: snapshots, bracketed and amended steps, step kinds, undo, redo, bookmarks.
 #include "engine/history_commands.h"
 #include "engine/moves.h"
 #include "engine/scoring.h"
@@ -25,28 +25,41 @@ TEST(MoveHistory, SnapshotLinesHoldCodesFacesAndSlots) {
   EXPECT_EQ(lines.tableau[1], "052000000121");
 }
 
-TEST(MoveHistory, DroppedStepsAndStepKinds) {
+TEST(MoveHistory, ABracketedActionIsOneStepAndAmendsRecordNothing) {
   Table table;
   MoveHistory history;
-  for (int step = 0; step < 4; ++step) {
-    table.piles.TableauList[0] += CardText(step + 1);
+  const auto change = [&](int card) {
+    table.piles.TableauList[0] += CardText(card);
     history.RecordStep(table);
+  };
+  {
+    const HistoryStep action(history);
+    change(1);
+    {
+      const HistoryStep nested(history);
+      change(2);
+    }
+    history.SetStepKind(step_kind::StockDealsMany);
+    change(3);
   }
-  history.SetStepKind(step_kind::StockDealsMany);
-  EXPECT_EQ(history.StepLog(), ",,,002,");
-  history.DropLastSteps(1);
-  EXPECT_EQ(history.Steps(), 3);
-  EXPECT_EQ(history.StepLog(), ",,002,") << "the last entry stays";
-  EXPECT_EQ(history.Main().tableau[2 * 40], "001100210031") << "the third step is now the last";
-  history.DropStepsBeforeLast(1);
-  EXPECT_EQ(history.Steps(), 2);
-  EXPECT_EQ(history.Main().tableau[40], "001100210031") << "the last step is kept";
-  EXPECT_EQ(history.Main().tableau[0], "0011");
+  EXPECT_EQ(history.Steps(), 1);
+  EXPECT_EQ(history.Main().tableau[0], "0011") << "the position before the first change";
+  EXPECT_EQ(history.StepLog(), "002,") << "a kind set inside the bracket stays with the step";
+  change(4);
+  EXPECT_EQ(history.Steps(), 2) << "outside a bracket every record is a step";
+  {
+    const AmendLastStep partOfTheMove(history);
+    change(5);
+    const HistoryStep inside(history);
+    change(6);
+  }
+  EXPECT_EQ(history.Steps(), 2) << "amending changes records no step";
   EXPECT_EQ(history.CountStepKind(step_kind::StockDealsMany), 1);
-  history.DropLastSteps(5);
-  EXPECT_EQ(history.Steps(), 0) << "dropping more than there is drops what there is";
-  history.SetStepKind(step_kind::Draw);
-  EXPECT_EQ(history.StepLog(), "");
+  {
+    const HistoryStep action(history);
+    change(7);
+  }
+  EXPECT_EQ(history.Steps(), 3) << "a new bracket records again";
 }
 
 class HistoryTest : public PlayTest {
@@ -73,8 +86,8 @@ class HistoryTest : public PlayTest {
 };
 
 TEST_F(HistoryTest, UndoAndRedoWalkThroughTheGame) {
-  ASSERT_TRUE(Moves(engine).MoveCard(AceH, "Dest01"));  // turns the king of spades up
-  ASSERT_TRUE(Moves(engine).MoveCard(TwoH, "Dest01"));
+  ASSERT_TRUE(Moves(engine).MoveCard(AceH, MoveTarget::To(Foundation(0))));  // turns the king of spades up
+  ASSERT_TRUE(Moves(engine).MoveCard(TwoH, MoveTarget::To(Foundation(0))));
   const Table afterMoves = table;
   EXPECT_EQ(StoredScore(table), -52 + 10);
 
@@ -94,20 +107,20 @@ TEST_F(HistoryTest, UndoAndRedoWalkThroughTheGame) {
 }
 
 TEST_F(HistoryTest, ANewMoveClearsRedo) {
-  ASSERT_TRUE(Moves(engine).MoveCard(AceH, "Dest01"));
+  ASSERT_TRUE(Moves(engine).MoveCard(AceH, MoveTarget::To(Foundation(0))));
   ASSERT_TRUE(Undo(engine));
   ASSERT_EQ(engine.history.RedoSteps(), 1);
-  ASSERT_TRUE(Moves(engine).MoveCard(TwoH, "Fila04"));
+  ASSERT_TRUE(Moves(engine).MoveCard(TwoH, MoveTarget::To(Column(3))));
   EXPECT_EQ(engine.history.RedoSteps(), 0);
   EXPECT_FALSE(Redo(engine));
 }
 
 TEST_F(HistoryTest, GoToBookmarkReturnsToTheMarkedPosition) {
-  ASSERT_TRUE(Moves(engine).MoveCard(AceH, "Dest01"));
+  ASSERT_TRUE(Moves(engine).MoveCard(AceH, MoveTarget::To(Foundation(0))));
   ASSERT_TRUE(InsertBookmark(engine));
   const Table marked = table;
-  ASSERT_TRUE(Moves(engine).MoveCard(TwoH, "Dest01"));
-  ASSERT_TRUE(Moves(engine).MoveCard(QueenH, "Fila01"));
+  ASSERT_TRUE(Moves(engine).MoveCard(TwoH, MoveTarget::To(Foundation(0))));
+  ASSERT_TRUE(Moves(engine).MoveCard(QueenH, MoveTarget::To(Column(0))));
   ASSERT_TRUE(GoToBookmark(engine));
   ExpectSamePosition(marked);
   ASSERT_TRUE(Undo(engine));
@@ -129,7 +142,7 @@ TEST_F(HistoryTest, UndoGivesBackThePass) {
 }
 
 TEST_F(HistoryTest, NothingIsUndoneOutsideAGame) {
-  ASSERT_TRUE(Moves(engine).MoveCard(AceH, "Dest01"));
+  ASSERT_TRUE(Moves(engine).MoveCard(AceH, MoveTarget::To(Foundation(0))));
   ResetHistory(engine, false, true);
   EXPECT_FALSE(Undo(engine));
   EXPECT_EQ(engine.history.Steps(), 1) << "the main history stays without clearPiles";

@@ -16,7 +16,7 @@ TEST_F(PlayTest, ARunKeepsItsOrderAndEveryCardLandsFaceUp) {
   Put(Column(0), {KingC, QueenH, JackC}, "011");
   Put(Column(1), {});
   CarryCards(engine, QueenH, false);
-  ASSERT_TRUE(Moves(engine).MoveCard(QueenH, "Fila02"));
+  ASSERT_TRUE(Moves(engine).MoveCard(QueenH, MoveTarget::To(Column(1))));
   EXPECT_EQ(Pile(Column(1)), "012037");
   EXPECT_TRUE(table.cardTable.IsFaceUp(QueenH) && table.cardTable.IsFaceUp(JackC));
   EXPECT_TRUE(table.cardTable.IsFaceUp(KingC)) << "the uncovered king turned up";
@@ -41,34 +41,37 @@ TEST_F(PlayTest, UncoveredCardsStayDownWhenTheSettingsSaySo) {
     table.Write(pos::AutomaticFaceUp, c.automatic);
     table.SetParam(gp::AutoFaceUp, c.gameSwitch);
     engine.autoplayActive = c.autoplay;
-    ASSERT_TRUE(Moves(engine).MoveCard(QueenH, "Fila02"));
+    ASSERT_TRUE(Moves(engine).MoveCard(QueenH, MoveTarget::To(Column(1))));
     EXPECT_EQ(table.cardTable.IsFaceUp(KingC), c.turned) << c.automatic << c.gameSwitch << c.autoplay;
   }
 }
 
 TEST_F(PlayTest, EveryKindOfPileTakesACard) {
   struct Case {
-    const char* target;
+    MoveTarget target;
     PileRef pile;
   };
-  const Case cases[] = {{"Dest02", Foundation(1)},       {"Dest_Autoplay03", Foundation(2)},
-                        {"Fila04", Column(3)},           {"Appogg02", Reserve(1)},
-                        {"Stock02", Waste()},            {"Waste", {PileGroup::Stock, SecondWasteIndex}}};
+  const Case cases[] = {{MoveTarget::To(Foundation(1)), Foundation(1)},
+                        {MoveTarget::ByAutoplay(Foundation(2)), Foundation(2)},
+                        {MoveTarget::To(Column(3)), Column(3)},
+                        {MoveTarget::To(Reserve(1)), Reserve(1)},
+                        {MoveTarget::To(Waste()), Waste()},
+                        {MoveTarget::To(TheSecondWaste), TheSecondWaste}};
   for (const Case& c : cases) {
     table.piles.Clear();
     Put(Column(0), {KingS, AceH});
-    ASSERT_TRUE(Moves(engine).MoveCard(AceH, c.target)) << c.target;
-    EXPECT_EQ(Pile(c.pile), "001") << c.target;
-    EXPECT_EQ(Pile(Column(0)), "052") << c.target;
+    ASSERT_TRUE(Moves(engine).MoveCard(AceH, c.target)) << PileName(c.pile);
+    EXPECT_EQ(Pile(c.pile), "001") << PileName(c.pile);
+    EXPECT_EQ(Pile(Column(0)), "052") << PileName(c.pile);
   }
-  EXPECT_FALSE(Moves(engine).MoveCard(AceH, "Nowhere"));
-  EXPECT_FALSE(Moves(engine).MoveCard(ThreeH, "Fila01")) << "a card that lies nowhere";
+  EXPECT_FALSE(Moves(engine).MoveCard(AceH, MoveTarget::To(TheStock))) << "the stock takes no card";
+  EXPECT_FALSE(Moves(engine).MoveCard(ThreeH, MoveTarget::To(Column(0)))) << "a card that lies nowhere";
 }
 
 TEST_F(PlayTest, ColumnsWithFixedPlacesKeepAGap) {
   table.SetParam(gp::TableauSpreading, 12);
   Put(Column(0), {KingS, AceH, KingH});
-  ASSERT_TRUE(Moves(engine).MoveCard(AceH, "Dest01"));
+  ASSERT_TRUE(Moves(engine).MoveCard(AceH, MoveTarget::To(Foundation(0))));
   EXPECT_EQ(Pile(Column(0)), "052000013");
 }
 
@@ -76,11 +79,11 @@ TEST_F(PlayTest, TheFirstMoveSwitches) {
   table.SetParam(gp::MoveGroupingA, 1);
   Put(Column(0), {KingS, AceH});
   Put(Waste(), {TwoC});
-  EXPECT_FALSE(Moves(engine).MoveCard(AceH, "Fila02"));
-  EXPECT_FALSE(Moves(engine).MoveCard(TwoC, "Dest01")) << "only a tableau card";
+  EXPECT_FALSE(Moves(engine).MoveCard(AceH, MoveTarget::To(Column(1))));
+  EXPECT_FALSE(Moves(engine).MoveCard(TwoC, MoveTarget::To(Foundation(0)))) << "only a tableau card";
   EXPECT_EQ(table.mainGame.Word(word::MoveCount), 0);
-  EXPECT_TRUE(Moves(engine).MoveCard(AceH, "Dest01"));
-  EXPECT_TRUE(Moves(engine).MoveCard(TwoC, "Fila02"));
+  EXPECT_TRUE(Moves(engine).MoveCard(AceH, MoveTarget::To(Foundation(0))));
+  EXPECT_TRUE(Moves(engine).MoveCard(TwoC, MoveTarget::To(Column(1))));
 
   table.piles.Clear();
   table.SetParam(gp::MoveGroupingA, 0);
@@ -88,7 +91,7 @@ TEST_F(PlayTest, TheFirstMoveSwitches) {
   table.mainGame.SetWord(word::MoveCount, 0);
   Put(Column(0), {KingS, AceH});
   Put(Stock(), {TwoC, JackC, QueenH}, "000");
-  ASSERT_TRUE(Moves(engine).MoveCard(AceH, "Dest01"));
+  ASSERT_TRUE(Moves(engine).MoveCard(AceH, MoveTarget::To(Foundation(0))));
   EXPECT_EQ(Pile(Column(1)), "012") << "the spaces are filled after the first move";
   EXPECT_EQ(Pile(Column(3)), "028");
   EXPECT_EQ(table.mainGame.Word(word::MoveCount), 2);
@@ -123,7 +126,7 @@ TEST_F(PlayTest, AFinishedSequenceGoesOut) {
     const CardCode ace = c.oneSuit ? AceH : AceC;
     Put(Column(2), {ace});
     const PileString before = Pile(Column(0));
-    ASSERT_TRUE(Moves(engine).MoveCard(ace, "Fila01"));
+    ASSERT_TRUE(Moves(engine).MoveCard(ace, MoveTarget::To(Column(0))));
     EXPECT_EQ(CardCount(Pile(Foundation(0))), c.goesOut ? 13 : 0) << c.foundationBase;
     EXPECT_EQ(Pile(Column(0)), c.goesOut ? "020" : before + CardText(ace)) << c.foundationBase;
     EXPECT_EQ(table.cardTable.IsFaceUp(Below), c.goesOut) << "the card below turns up";

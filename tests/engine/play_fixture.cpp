@@ -4,23 +4,12 @@
 
 namespace quillon::test {
 
-namespace {
-DropCandidate CandidateOf(PileRef pile) {
-  switch (pile.group) {
-    case PileGroup::Foundation: return {destination::Foundation, pile.index};
-    case PileGroup::Tableau: return {destination::Tableau, pile.index};
-    case PileGroup::Reserve: return {destination::Reserve, pile.index};
-    case PileGroup::Stock: return {destination::Waste, 0};
-  }
-  return {};
-}
-}  // namespace
-
 bool PlayTest::Drop(CardCode card, PileRef target, bool single) {
   CarryCards(engine, card, single);
   DropResolver drop(engine);
-  const DropCandidate candidate = CandidateOf(target);
-  const bool moved = drop.DropCard(card, drop.CandidateRect(candidate), candidate, false);
+  // Of the stock group only the waste takes drops.
+  const PileRef pile = target.group == PileGroup::Stock ? TheWaste : target;
+  const bool moved = drop.DropOnPile(card, pile, false);
   EndCarry(engine);
   return moved;
 }

@@ -26,12 +26,10 @@ bool Play(CatalogueTable& game, const ModelMove& move) {
   bool moved = false;
   if (move.to.group == PileGroup::Foundation) {
     for (int f = 0; f < game.table.Param(gp::Foundations) && !moved; ++f) {
-      const DropCandidate target{destination::Foundation, f};
-      moved = drop.DropCard(move.card, drop.CandidateRect(target), target, false);
+      moved = drop.DropOnPile(move.card, {PileGroup::Foundation, f}, false);
     }
   } else {
-    const int kind = move.to.group == PileGroup::Tableau ? destination::Tableau : destination::Reserve;
-    CardRect image = drop.CandidateRect({kind, move.to.index});
+    CardRect image = TopCardRect(game.table, {move.to.group, move.to.index});
     image.left += ReleaseOffset, image.right += ReleaseOffset;
     image.top += ReleaseOffset, image.bottom += ReleaseOffset;
     moved = drop.DropCard(move.card, image, {}, false);

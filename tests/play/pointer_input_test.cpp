@@ -40,21 +40,21 @@ TEST_F(KlondikePointer, RefusedActionsChangeNothing) {
     Play(*session, line);
     EXPECT_EQ(Dump(), before) << line;
     EXPECT_FALSE(session->input.Carrying()) << line;
-    EXPECT_EQ(session->table.mainGame.Word(word::CarriedCard), 0) << line;
+    EXPECT_EQ(session->engine.carry.card, 0) << line;
   }
   // The same handlers do move a card that may go.
   Play(*session, "drag Fila04 0 Dest01");
-  EXPECT_EQ(LocateCard(session->table, 40), location::FirstFoundation);
+  EXPECT_EQ(LocateCard(session->table, 40), (PileRef{PileGroup::Foundation, 0}));
 }
 
 TEST_F(KlondikePointer, OnlyTheReleaseEndsACarry) {
   const PilePoint seven = Point("Fila01", 0);
   session->input.TablePress(PointerButton::Left, seven.x, seven.y);
   EXPECT_TRUE(session->input.Carrying());
-  EXPECT_EQ(session->table.mainGame.Word(word::CarriedCard), 33);
+  EXPECT_EQ(session->engine.carry.card, 33);
   // A second button during the carry is ignored; only the release ends it.
   session->input.TablePress(PointerButton::Right, seven.x, seven.y);
-  EXPECT_EQ(session->table.mainGame.Word(word::CarriedCard), 33);
+  EXPECT_EQ(session->engine.carry.card, 33);
   session->input.TableRelease(PointerButton::Left, seven.x, seven.y);
   EXPECT_FALSE(session->input.Carrying());
 }
@@ -79,7 +79,7 @@ TEST_F(KlondikePointer, DoubleClickSendsUpWithoutStartingADrag) {
   session->input.TablePress(PointerButton::Left, ace.x, ace.y);
   session->input.TableRelease(PointerButton::Left, ace.x, ace.y);
   session->input.TableDoubleClick(ace.x, ace.y);
-  EXPECT_EQ(LocateCard(session->table, 40), location::FirstFoundation);
+  EXPECT_EQ(LocateCard(session->table, 40), (PileRef{PileGroup::Foundation, 0}));
   // The second press of the double-click lands on the card now uncovered; it is swallowed.
   const std::string before = Dump();
   session->input.TablePress(PointerButton::Left, ace.x, ace.y);
@@ -109,7 +109,7 @@ TEST_F(KlondikePointer, ShortcutsFollowTheOptions) {
     SetUp();
     session->table.Write(c.option, c.value);
     Play(*session, c.command);
-    EXPECT_EQ(LocateCard(session->table, 40) == location::FirstFoundation, c.moves)
+    EXPECT_EQ(LiesOn(LocateCard(session->table, 40), {PileGroup::Foundation, 0}), c.moves)
         << c.command << " with " << c.value;
   }
 }

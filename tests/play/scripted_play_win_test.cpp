@@ -19,9 +19,8 @@ constexpr long long FreeCellDeal = 197975;
 constexpr int FreeCellWinningScore = 208;
 
 std::optional<PileRef> PileOfCard(const Table& table, CardCode card) {
-  const int at = LocateCard(table, card);
-  if (IsTableauLocation(at)) return PileRef{PileGroup::Tableau, at - location::FirstTableau};
-  if (IsReserveLocation(at)) return PileRef{PileGroup::Reserve, location::FirstReserve - at};
+  const std::optional<PileRef> at = LocateCard(table, card);
+  if (LiesIn(at, PileGroup::Tableau) || LiesIn(at, PileGroup::Reserve)) return at;
   return std::nullopt;
 }
 
@@ -44,7 +43,7 @@ TEST(ScriptedPlayWin, FreeCellIsWonThroughThePointer) {
     Play(*session, command);
     const bool arrived =
         move.to.group == PileGroup::Foundation
-            ? IsFoundationLocation(LocateCard(session->table, move.card))
+            ? LiesIn(LocateCard(session->table, move.card), PileGroup::Foundation)
             : PileOfCard(session->table, move.card) == PileRef{move.to.group, move.to.index};
     ASSERT_TRUE(arrived) << command << " did not move card " << move.card;
   }
