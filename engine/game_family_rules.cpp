@@ -14,9 +14,16 @@ RuleDecision QueenNotOnKingOrJack(const PlacementQuery& query) {
   if (CardRank(query.card) == Queen && (below == King || below == Jack)) return Refuse();
   return General(rule::InSuit);
 }
+// A waiving pile: the player may put cards on it only once the stock is used up, and only
+// while it is empty; the engine's own placements follow the general rule.
+RuleDecision WaivingPile(const Engine& engine, const PlacementQuery& query) {
+  const bool stockEmpty = engine.table.piles.StockList[StockIndex].empty();
+  if (query.byPlayer && (!IsNoCard(query.destTop) || !stockEmpty)) return Refuse();
+  return General(rule::AnySuit);
+}
 }  // namespace
 
-RuleDecision ApplyGameFamilyRule(const Engine& /*engine*/, const PlacementQuery& query) {
+RuleDecision ApplyGameFamilyRule(const Engine& engine, const PlacementQuery& query) {
   switch (query.ruleCode) {
     case rule::InSuit:
     case rule::SameColour:
@@ -30,10 +37,15 @@ RuleDecision ApplyGameFamilyRule(const Engine& /*engine*/, const PlacementQuery&
     case rule::ClosedB:
     case rule::ClosedC:
       return Refuse();
+    case rule::EmptyWhenStockEmpty:
+      return WaivingPile(engine, query);
     case rule::InSuitNoQueenOnKingOrJack:
       return QueenNotOnKingOrJack(query);
+    case rule::AnySuitAlias:
+      return General(rule::AnySuit);
     default:
-      // Code 8 and every code without a rule of its own build regardless of suit.
+      // Codes with rules met before the building rule (the foundation drops) build regardless
+      // of suit; the catalogue compiler refuses codes the engine does not carry out.
       return General(rule::AnySuit);
   }
 }

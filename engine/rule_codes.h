@@ -17,6 +17,7 @@ inline constexpr int AlternateColour = 3;  // AC
 inline constexpr int NoBuilding = 4;       // the pile only gives cards
 inline constexpr int Closed = 5;           // refuses every card, like NoBuilding
 inline constexpr int EmptyOnly = 6;        // refuses every card on a non-empty pile
+inline constexpr int EmptyWhenStockEmpty = 7;  // the player fills it only when it and the stock are empty
 inline constexpr int AnySuitAlias = 8;
 inline constexpr int InSuitNoQueenOnKingOrJack = 11;
 inline constexpr int ClosedA = 113;

@@ -79,6 +79,13 @@ const BadSource kBadSources[] = {
     {{"unknown-rule-code.game"},
      "unknown-rule-code.game:8",
      "value 3 of 'tableau.rule' is 200, which is none of the known rule codes"},
+    // A known code that the engine does not carry out would play by other rules.
+    {{"unimplemented-special-game.game"},
+     "unimplemented-special-game.game:6",
+     "'special_game' is 9, one of the special kinds that the engine does not carry out yet"},
+    {{"unimplemented-rule-code.game"},
+     "unimplemented-rule-code.game:8",
+     "value 3 of 'tableau.rule' is 9, one of the rule codes that the engine does not carry out yet"},
     // A fault in a base is reported where the base sets the value.
     {{"inherits-bad-code.game"},
      "bad-code.base:2",

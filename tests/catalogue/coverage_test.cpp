@@ -21,9 +21,9 @@ TEST(Coverage, ReportsUsedAndUnusedCodesOfTheGamesInUse) {
   // Beta's one foundation starts with the first card of a rank; the starts of the foundations
   // the games do not have are not counted, so "other" stays unused.
   EXPECT_EQ(CoverageReport(*codes, compiled.games),
-            "special kinds: 2 of 3 codes used\n"
-            "  used: -32768..0 4\n"
-            "  unused: 7\n"
+            "run orders: 2 of 3 codes used\n"
+            "  used: 0 10\n"
+            "  unused: 11\n"
             "foundation starts: 2 of 4 codes used\n"
             "  used: 0 51..63\n"
             "  unused: 91 other\n");

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/implemented_codes.h"
+
 namespace quillon::catalogue {
 namespace {
 
@@ -75,6 +77,33 @@ TEST(KnownCodes, CheckedInListReadsCleanlyAndCoversTheCodedParameters) {
                         118, 135, 174, 215, 254, 335, 346, 295, 334, 347, 358, 362, 364, 366, 369, 371}) {
     EXPECT_TRUE(covers(parameter)) << "parameter " << parameter;
   }
+}
+
+// The engine's list of what it carries out and the compiler's list of codes name the same areas,
+// and every code the engine carries out has a meaning in the list.
+TEST(KnownCodes, TheEngineCarriesOutOnlyListedCodesOfListedAreas) {
+  Diagnostics diagnostics;
+  const auto codes = ReadKnownCodes(QUILLON_KNOWN_CODES_FILE, diagnostics);
+  ASSERT_TRUE(codes.has_value());
+  for (const CodeArea& area : codes->areas) {
+    const auto& engine = quillon::ImplementedAreas();
+    EXPECT_TRUE(std::any_of(engine.begin(), engine.end(),
+                            [&](const quillon::ImplementedArea& a) { return a.name == area.name; }))
+        << "the engine says nothing of the " << area.name;
+  }
+  for (const quillon::ImplementedArea& implemented : quillon::ImplementedAreas()) {
+    const auto area = std::find_if(codes->areas.begin(), codes->areas.end(),
+                                   [&](const CodeArea& a) { return a.name == implemented.name; });
+    ASSERT_NE(area, codes->areas.end()) << implemented.name << " is no area of the list";
+    for (const quillon::CodeSpan& span : implemented.codes) {
+      for (const int value : {span.low, span.high}) {
+        EXPECT_NE(area->Match(value), nullptr) << implemented.name << " code " << value;
+      }
+    }
+  }
+  EXPECT_FALSE(quillon::EngineImplements("special kinds", 9));
+  EXPECT_TRUE(quillon::EngineImplements("rule codes", 7)) << "the waiving pile";
+  EXPECT_FALSE(quillon::EngineImplements("no such area", 0));
 }
 
 }  // namespace

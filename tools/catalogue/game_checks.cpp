@@ -1,5 +1,7 @@
 #include "tools/catalogue/game_checks.h"
 
+#include "engine/implemented_codes.h"
+
 #include "core/game_params.h"
 #include "tools/catalogue/deck_count.h"
 
@@ -84,9 +86,13 @@ void CheckCodes(const GameDefinition& game, const KnownCodes& codes, Diagnostics
     for (int parameter : area.parameters) {
       if (InUnusedPile(game, parameter)) continue;
       const int value = game.Param(parameter);
-      if (area.Match(value)) continue;
-      diagnostics.Add(game.Origin(parameter), ParameterLabel(parameter) + " is " + std::to_string(value) +
-                                                  ", which is none of the known " + area.name);
+      const std::string label = ParameterLabel(parameter) + " is " + std::to_string(value);
+      if (!area.Match(value)) {
+        diagnostics.Add(game.Origin(parameter), label + ", which is none of the known " + area.name);
+      } else if (!EngineImplements(area.name, value)) {
+        diagnostics.Add(game.Origin(parameter),
+                        label + ", one of the " + area.name + " that the engine does not carry out yet");
+      }
     }
   }
 }
