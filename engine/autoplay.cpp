@@ -470,6 +470,8 @@ bool FillSpaces(Engine& engine) {
   return SpaceFiller(engine).Fill(rule);
 }
 
+void DealShown(Engine& engine) { engine.table.mainGame.SetWord(word::DealDrawn, 1); }
+
 bool FinishingSweep(Engine& engine) {
   if (!AutoplayIsOn(engine)) return false;
   Table& table = engine.table;

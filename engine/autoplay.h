@@ -12,6 +12,10 @@ namespace quillon {
 // them: the history keeps no step of their own. True when a card went into a space.
 bool FillSpaces(Engine& engine);
 
+// The dealt table is on the screen: from now on autoplay may play. The window says so once it
+// has drawn the deal; the headless player as soon as the deal is made.
+void DealShown(Engine& engine);
+
 // With autoplay on (and a dealt table drawn, and a game in progress) plays every card that a
 // foundation accepts from the reserves, the waste and the columns, until nothing more goes up
 // or the game ends. True if a card moved.

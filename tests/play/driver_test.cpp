@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/card_location.h"
 #include "play_session.h"
 #include "tools/deal/deal_tool.h"
 
@@ -118,6 +119,28 @@ TEST(PlayDriver, AcceptedCommandsRunInOrder) {
   EXPECT_EQ(dumps[0].find("Appogg01"), std::string::npos) << "undo left the card in the cell";
   EXPECT_NE(dumps[1].find("Appogg01 038 1\n"), std::string::npos) << dumps[1];
   EXPECT_EQ(dumps[2], dumps[1]) << "the bookmark did not bring the table back";
+}
+
+// A FreeCell deal with an Ace on top of a column: with autoplay on, the first release sends it
+// up, exactly as the window does; with autoplay off it stays.
+TEST(PlayDriver, AutoplayPlaysCardsUpAfterARelease) {
+  for (long long deal = 1; deal < 200; ++deal) {
+    const auto session = StartGame(FreeCellGame, deal);
+    std::optional<int> column;
+    for (int c = 0; c < session->table.Param(gp::TableauColumns) && !column; ++c) {
+      if (CardRank(TopCode(session->table.piles.TableauList[c])) == 1) column = c;
+    }
+    if (!column) continue;
+    const CardCode ace = TopCode(session->table.piles.TableauList[*column]);
+    Play(*session, "click Appogg01");
+    EXPECT_FALSE(LiesIn(LocateCard(session->table, ace), PileGroup::Foundation)) << "autoplay off";
+    Play(*session, "autoplay on");
+    Play(*session, "click Appogg01");
+    EXPECT_TRUE(LiesIn(LocateCard(session->table, ace), PileGroup::Foundation)) << "deal " << deal;
+    EXPECT_GE(session->engine.history.Steps(), 1) << "autoplay moves are undoable";
+    return;
+  }
+  FAIL() << "no FreeCell deal with an Ace on a column top";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tools/play/play_tool.h"
 
+#include "engine/autoplay.h"
+
 #include <array>
 #include <charconv>
 #include <fstream>
@@ -113,6 +115,7 @@ std::optional<std::string> PlaySession::Start(const std::string& catalogue, int 
   PrepareNewDeal(engine, DealChoice::SameNumber);
   engine.history.Clear();
   UpdateScore(engine);
+  DealShown(engine);
   return std::nullopt;
 }
 
