@@ -5,6 +5,7 @@
 // is fixed: the same tree writes the same scripts.
 //
 //   quillon_play_corpus_writer DIR     writes DIR/*.play (rewrite.sh records their output)
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -66,13 +67,18 @@ class Script {
     NextDumpAfter();
   }
   PlaySession& Session() { return session_; }
+  int Game() const { return game_; }
 
   void Command(const std::string& line) {
+    const std::string before = session_.Dump();
     std::ostringstream ignored;
     if (const auto error = session_.Run(line, ignored)) Fail(Where() + line + ": " + *error);
+    changes_ += session_.Dump() != before ? 1 : 0;
+    ++commands_;
     lines_.push_back(line);
     if (++sinceDump_ >= dumpAfter_) Dump();
   }
+  int Commands() const { return commands_; }
 
   // The script with its header; the last command is a dump.
   std::string Text() {
@@ -82,6 +88,12 @@ class Script {
                        "\n";
     for (const std::string& line : lines_) text += line + '\n';
     return text;
+  }
+  // How many of the commands changed the table, for the writer's summary.
+  std::string Summary() const {
+    return Where() + std::to_string(changes_) + " of " + std::to_string(commands_) +
+           " commands changed the table" +
+           (IsGameWon(session_.table) ? ", won" : "");
   }
   std::string Where() const {
     return "game " + std::to_string(game_) + " deal " + std::to_string(deal_) + ": ";
@@ -101,6 +113,8 @@ class Script {
   PlaySession session_;
   std::vector<std::string> lines_;
   int sinceDump_ = 0;
+  int changes_ = 0;
+  int commands_ = 0;
   int dumpAfter_ = DumpEvery;
 };
 
@@ -136,14 +150,15 @@ int FaceUpRun(const Table& table, PileRef pile) {
   return run;
 }
 
-// A pile the card could go to by rank: an empty pile, a card one rank higher, or a
-// foundation that holds the rank below it.
-bool PlausibleTarget(const Table& table, PileRef target, CardCode card) {
-  const PileString& cards = table.piles.Pile(target);
-  const CardCode top = TopCode(cards);
-  if (top == 0) return true;
+// How well the card fits on the pile, by the rules games commonly have: 0 not at all, 1 an
+// empty pile, 2 the right rank, 3 the right rank and either the same suit or the other
+// colour. A foundation wants the rank below the card, any other pile the rank above.
+int Fit(const Table& table, PileRef target, CardCode card) {
+  const CardCode top = TopCode(table.piles.Pile(target));
+  if (top == 0) return 1;
   const int step = target.group == PileGroup::Foundation ? -1 : 1;
-  return CardRank(top) == CardRank(card) + step;
+  if (CardRank(top) != CardRank(card) + step) return 0;
+  return CardSuit(top) == CardSuit(card) || IsRedCard(top) != IsRedCard(card) ? 3 : 2;
 }
 
 class RandomPlayer {
@@ -154,46 +169,56 @@ class RandomPlayer {
   }
 
   void Play(int commands) {
-    for (int i = 0; i < commands; ++i) script_.Command(NextCommand());
+    while (script_.Commands() < commands) Next();
   }
 
  private:
   const Table& T() { return script_.Session().table; }
 
-  std::string NextCommand() {
+  void Next() {
     const int roll = dice_.Below(100);
     if (roll < 50) return Drag();
-    if (roll < 57) return Click("click");
-    if (roll < 69) return Click("dblclick");
-    if (roll < 75) return Click("rclick");
-    if (roll < 85) return "stock";
-    if (roll < 92) return "undo";
-    if (roll < 95) return "redo";
-    if (roll < 97) return "bookmark";
-    return "gotobookmark";
+    script_.Command(roll < 57   ? Click("click")
+                    : roll < 69 ? Click("dblclick")
+                    : roll < 75 ? Click("rclick")
+                    : roll < 85 ? "stock"
+                    : roll < 92 ? "undo"
+                    : roll < 95 ? "redo"
+                    : roll < 97 ? "bookmark"
+                                : "gotobookmark");
   }
 
-  // A face-up card or run, mostly dragged to a pile its lowest card could go to by rank.
-  std::string Drag() {
+  // A face-up card or run, mostly dragged to a pile its lowest card fits on.
+  void Drag() {
     std::vector<PileRef> sources;
     for (const PileRef& p : piles_) {
       if (FaceUpRun(T(), p) > 0) sources.push_back(p);
     }
-    if (sources.empty()) return Click("click");
+    if (sources.empty()) {
+      script_.Command(Click("click"));
+      return;
+    }
     const PileRef from = dice_.Pick(sources);
     const int run = FaceUpRun(T(), from);
     const int depth = dice_.Chance(50) ? 0 : dice_.Below(run);
     const PileString& cards = T().piles.Pile(from);
     const CardCode card = CardAt(cards, CardCount(cards) - 1 - depth);
-    std::vector<PileRef> plausible;
-    std::vector<PileRef> others;
+    // Mostly a pile the card fits best, sometimes one it fits at all, now and then any.
+    std::vector<std::vector<PileRef>> byFit(4);
     for (const PileRef& p : piles_) {
-      if (p == from) continue;
-      (PlausibleTarget(T(), p, card) ? plausible : others).push_back(p);
+      if (p != from) byFit[static_cast<std::size_t>(Fit(T(), p, card))].push_back(p);
     }
-    const bool aim = !plausible.empty() && (others.empty() || dice_.Chance(80));
-    const PileRef to = aim ? dice_.Pick(plausible) : dice_.Pick(others);
-    return "drag " + PileName(from) + " " + std::to_string(depth) + " " + PileName(to);
+    int best = 3;
+    while (best > 0 && byFit[static_cast<std::size_t>(best)].empty()) --best;
+    const int roll = dice_.Below(100);
+    const int lowest = roll < 60 ? best : roll < 85 ? std::min(best, 1) : 0;
+    std::vector<PileRef> choice;
+    for (int fit = lowest; fit <= 3; ++fit) {
+      const auto& piles = byFit[static_cast<std::size_t>(fit)];
+      choice.insert(choice.end(), piles.begin(), piles.end());
+    }
+    script_.Command("drag " + PileName(from) + " " + std::to_string(depth) + " " +
+                    PileName(dice_.Pick(choice)));
   }
 
   // Mostly the top card of a pile; now and then a card further down.
@@ -263,11 +288,13 @@ std::string FileStem(const Table& table, int game, const std::string& kind) {
   return std::string(number) + "-" + Slug(GameName(table.mainGame, game)) + "-" + kind;
 }
 
-void Write(const std::string& dir, const std::string& stem, const std::string& text) {
+void Write(const std::string& dir, const std::string& kind, Script& script) {
+  const std::string stem = FileStem(script.Session().table, script.Game(), kind);
   const std::string path = dir + "/" + stem + ".play";
   std::ofstream file(path, std::ios::binary);
-  file << text;
+  file << script.Text();
   if (!file.flush()) Fail("cannot write " + path);
+  std::cout << stem << ": " << script.Summary() << '\n';
 }
 
 // The deals the tests' players win, one script each.
@@ -276,6 +303,7 @@ struct Win {
   long long deal;
   const char* player;  // "solver" or "player"
   PlainPlayer::Building building;
+  const char* suffix = "";  // tells apart two won deals of one game
 };
 
 int WriteCorpus(const std::string& dir) {
@@ -284,15 +312,20 @@ int WriteCorpus(const std::string& dir) {
     for (int n = 1; n <= RandomScriptsPerGame; ++n) {
       Script script(game, dice.Between(LowestRandomDeal, HighestRandomDeal), dice);
       RandomPlayer(script, dice).Play(CommandsPerRandomScript);
-      Write(dir, FileStem(script.Session().table, game, "random-" + std::to_string(n)),
-            script.Text());
+      Write(dir, "random-" + std::to_string(n), script);
     }
   }
   using B = PlainPlayer::Building;
   const std::vector<Win> wins = {
       {6, 197975, "solver", B::AlternateColours},
+      {6, 5, "solver", B::AlternateColours, "-2"},
       {0, 174, "player", B::AlternateColours},
+      {1, 13, "player", B::AlternateColours},
+      {2, 1, "player", B::AlternateColours},
+      {3, 7, "player", B::AlternateColours},
+      {5, 21, "player", B::AlternateColours},
       {10, 1, "player", B::AlternateColours},
+      {12, 4, "player", B::AnySuit},
       {16, 19, "player", B::AnySuit},
   };
   for (const Win& win : wins) {
@@ -302,8 +335,7 @@ int WriteCorpus(const std::string& dir) {
     Script script(win.game, win.deal, dice);
     for (const std::string& line : commands) script.Command(line);
     if (!IsGameWon(script.Session().table)) Fail(script.Where() + "the replayed win is no win");
-    Write(dir, FileStem(script.Session().table, win.game, std::string(win.player) + "-won"),
-          script.Text());
+    Write(dir, std::string(win.player) + "-won" + win.suffix, script);
   }
   return 0;
 }
