@@ -5,6 +5,7 @@
 // builds it on the card it belongs on; the waste's and the reserves' cards are dragged to the
 // columns; otherwise the stock.
 #include <string>
+#include <vector>
 
 #include "engine/scoring.h"
 #include "play_session.h"
@@ -26,13 +27,19 @@ class PlainPlayer {
     return IsGameWon(s_.table);
   }
 
+  // Keeps every command that changed the table, in order, so that the game can be written
+  // down as a script.
+  void RecordInto(std::vector<std::string>& commands) { recorded_ = &commands; }
+
  private:
   static constexpr int MoveLimit = 3000;
 
   bool Changes(const std::string& command) {
     const std::string before = s_.Dump();
     Play(s_, command);
-    return s_.Dump() != before;
+    if (s_.Dump() == before) return false;
+    if (recorded_) recorded_->push_back(command);
+    return true;
   }
   int Columns() const { return s_.table.Param(gp::TableauColumns); }
   int Reserves() const { return s_.table.Param(gp::Reserves); }
@@ -134,6 +141,7 @@ class PlainPlayer {
   PlaySession& s_;
   Building building_;
   int idleTurns_ = 0;
+  std::vector<std::string>* recorded_ = nullptr;
 };
 
 }  // namespace quillon::test

@@ -3,13 +3,11 @@
 // played as presses, motions and releases through the pointer handlers.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <sstream>
 #include <string>
 
-#include "engine/card_location.h"
 #include "engine/game_results.h"
-#include "freecell_solver.h"
+#include "freecell_commands.h"
 #include "play_session.h"
 
 namespace quillon::test {
@@ -17,19 +15,6 @@ namespace {
 
 constexpr long long FreeCellDeal = 197975;
 constexpr int FreeCellWinningScore = 208;
-
-std::optional<PileRef> PileOfCard(const Table& table, CardCode card) {
-  const std::optional<PileRef> at = LocateCard(table, card);
-  if (LiesIn(at, PileGroup::Tableau) || LiesIn(at, PileGroup::Reserve)) return at;
-  return std::nullopt;
-}
-
-std::string CommandFor(const Table& table, const ModelMove& move) {
-  const std::optional<PileRef> from = PileOfCard(table, move.card);
-  if (!from) return "";
-  if (move.to.group == PileGroup::Foundation) return "dblclick " + PileName(*from);
-  return "drag " + PileName(*from) + " 0 " + PileName({move.to.group, move.to.index});
-}
 
 TEST(ScriptedPlayWin, FreeCellIsWonThroughThePointer) {
   const auto session = StartGame(FreeCellGame, FreeCellDeal);
