@@ -306,10 +306,17 @@ struct Win {
   const char* suffix = "";  // tells apart two won deals of one game
 };
 
+// Every script draws from a generator of its own, so that a change in the play of one game
+// leaves the scripts of the others as they are.
+constexpr unsigned ScriptSeed(int game, int script) {
+  return Seed + static_cast<unsigned>(game) * 100 + static_cast<unsigned>(script);
+}
+constexpr int FirstWinScript = 50;
+
 int WriteCorpus(const std::string& dir) {
-  Dice dice(Seed);
   for (int game : CatalogueGames()) {
     for (int n = 1; n <= RandomScriptsPerGame; ++n) {
+      Dice dice(ScriptSeed(game, n));
       Script script(game, dice.Between(LowestRandomDeal, HighestRandomDeal), dice);
       RandomPlayer(script, dice).Play(CommandsPerRandomScript);
       Write(dir, "random-" + std::to_string(n), script);
@@ -328,7 +335,9 @@ int WriteCorpus(const std::string& dir) {
       {12, 4, "player", B::AnySuit},
       {16, 19, "player", B::AnySuit},
   };
-  for (const Win& win : wins) {
+  for (std::size_t w = 0; w < wins.size(); ++w) {
+    const Win& win = wins[w];
+    Dice dice(ScriptSeed(win.game, FirstWinScript + static_cast<int>(w)));
     const bool solver = std::string(win.player) == "solver";
     const std::vector<std::string> commands =
         solver ? SolverWin(win.game, win.deal) : PlainPlayerWin(win.game, win.deal, win.building);
