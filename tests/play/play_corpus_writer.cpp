@@ -330,7 +330,7 @@ int WriteCorpus(const std::string& dir) {
       {1, 13, "player", B::AlternateColours},
       {2, 1, "player", B::AlternateColours},
       {3, 7, "player", B::AlternateColours},
-      {5, 21, "player", B::AlternateColours},
+      {5, 912, "player", B::AlternateColours},
       {10, 1, "player", B::AlternateColours},
       {12, 4, "player", B::AnySuit},
       {16, 19, "player", B::AnySuit},
