@@ -55,12 +55,6 @@ inline constexpr int ReserveAcesReplaced = 98;
 inline constexpr int ChosenCode = 99;  // above: the card with code c - 100
 }  // namespace foundation_start
 
-namespace special_game {
-inline constexpr int ReserveAces = 11;
-inline constexpr int HeartsCourt = 22;
-inline constexpr int DoubledBases = 50;
-}  // namespace special_game
-
 // Tableau spreading type that leaves a free slot behind every card of column 0.
 inline constexpr int SpreadingWithGaps = 8;
 

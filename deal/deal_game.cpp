@@ -1,5 +1,7 @@
 #include "deal/deal_game.h"
 
+#include "engine/codes/special_kind.h"
+
 #include "deal/aces_out.h"
 #include "deal/base_modes.h"
 #include "deal/card_array.h"
@@ -30,9 +32,10 @@ void DealGame(Engine& engine) {
   SettleBaseRanks(deal);
   SettleEmptyColumnRanks(deal);
   FirstCardToFoundation(deal);
-  if (deal.Param(gp::SpecialGame) == special_game::ReserveAces) DealReserveAces(deal);
+  const SpecialKind kind = SpecialKindOf(deal.engine.table);
+  if (kind == SpecialKind::ReserveAces) DealReserveAces(deal);
   PlayAcesOut(deal);
-  if (deal.Param(gp::SpecialGame) == special_game::HeartsCourt) DealHeartsCourt(deal);
+  if (kind == SpecialKind::HeartsCourt) DealHeartsCourt(deal);
   RearrangeByDealType(deal);
   SpreadColumnWithGaps(deal);
   // Whatever is left in the array takes no part in the game.

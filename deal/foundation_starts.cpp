@@ -1,5 +1,7 @@
 #include "deal/foundation_starts.h"
 
+#include "engine/codes/special_kind.h"
+
 #include <set>
 
 #include "core/pile_operations.h"
@@ -140,7 +142,7 @@ void DealFoundationStarts(DealContext& deal) {
 
 void PrepareFoundations(DealContext& deal) {
   if (deal.Param(gp::FoundationStart) == foundation_start::TwoToNine) DealTwoToNine(deal);
-  if (deal.Param(gp::SpecialGame) == special_game::DoubledBases) DoubleBases(deal);
+  if (SpecialKindOf(deal.engine.table) == SpecialKind::DoubledBases) DoubleBases(deal);
   if (deal.Param(gp::DealType) == deal_type::PresetFoundations) RemoveCourtCards(deal);
   if (deal.Param(gp::BaseMode) == base_mode::AllOfFrontRank) DealAllOfFrontRank(deal);
   LaySecondWasteCard(deal);

@@ -1,5 +1,7 @@
 #include "engine/drop_card.h"
 
+#include "engine/special_kinds.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -19,7 +21,6 @@ constexpr int WasteDropAllowed = 2;
 constexpr int WasteNeverTarget = 4;
 constexpr int FirstMoveToFoundationOnly = 1;
 constexpr int FirstMoveDoneValue = 1;
-constexpr int SpecialLogsTableauDrops = 23;  // its autoplay looks for the logged drops
 
 bool Inside(int x, int y, const CardRect& r) {
   return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
@@ -110,7 +111,7 @@ bool DropResolver::TryDropCandidate(CardCode card, const CardRect& dragRect, Pil
   const bool moved = Moves(engine_).MoveCard(
       card, byAutoplay ? MoveTarget::ByAutoplay(candidate) : MoveTarget::To(candidate));
   const bool logsDrop = candidate.group == PileGroup::Tableau &&
-                        engine_.table.Param(gp::SpecialGame) == SpecialLogsTableauDrops;
+                        LogsTableauDrops(SpecialKindOf(engine_.table));
   if (moved && logsDrop) engine_.history.SetStepKind(step_kind::SpecialDrop);
   return moved;
 }

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/building_rules.h"
+
+#include "engine/special_kinds.h"
 #include "engine/card_location.h"
 #include "engine/carried_cards.h"
 #include "engine/rule_codes.h"
@@ -11,7 +13,6 @@ namespace quillon {
 
 namespace {
 constexpr int NoCapacity = -1;
-constexpr int SpecialBuildsOnFaceDown = 40;  // columns take cards on face-down tops
 constexpr int ThirdPass = 3;
 constexpr int WholeDeckCards = 52;
 constexpr int ReserveOneKingLimit = 3;
@@ -90,7 +91,7 @@ bool BuildingRules::CanDropOnTableau(int i, CardCode card) const {
   const PileString& pile = table.piles.TableauList[i];
   const CardCode top = TopOrEmpty(pile);
   if (!pile.empty() && !table.cardTable.IsFaceUp(top) &&
-      table.Param(gp::SpecialGame) != SpecialBuildsOnFaceDown) {
+      !BuildsOnFaceDownTops(SpecialKindOf(table))) {
     return false;
   }
   const int capacity = table.Param(gp::ColumnCapacity);

@@ -1,5 +1,7 @@
 #include "engine/move_history.h"
 
+#include "engine/special_kinds.h"
+
 #include <algorithm>
 
 #include "core/text.h"
@@ -12,14 +14,9 @@ constexpr int SnapshotEntry = 4;  // three digits and the face flag
 constexpr int StepKindDigits = 3;
 
 // Games that use foundation 1 to hold a selection record it empty.
-constexpr int SelectionKindA = 3;
-constexpr int SelectionKindB = 4;
-constexpr int SelectionKindC = 67;
-
 bool RecordsFirstFoundationEmpty(const Table& table) {
-  const int kind = table.Param(gp::SpecialGame);
-  return table.Param(gp::DrawingSwitch) != 0 || kind == SelectionKindA || kind == SelectionKindB ||
-         kind == SelectionKindC;
+  return table.Param(gp::DrawingSwitch) != 0 ||
+         FirstFoundationHoldsSelection(SpecialKindOf(table));
 }
 
 template <typename T>

@@ -1,5 +1,7 @@
 #include "engine/pointer_input.h"
 
+#include "engine/special_kinds.h"
+
 #include <algorithm>
 
 #include "engine/autoplay.h"
@@ -21,13 +23,6 @@ constexpr int LayoutFannedLeftToRight = 4;  // columns overlap leftwards: the la
 constexpr int LayoutGridA = 8;
 constexpr int LayoutGridB = 9;
 constexpr int LayoutWithGaps = 12;
-// Games whose presses differ from the ordinary ones.
-constexpr int SpecialNoTableauLift = 53;
-constexpr int SpecialNoTableauLiftToo = 54;
-constexpr int SpecialStockIgnored = 76;
-constexpr int SpecialOnlyTopFaceUp = 40;
-// The games whose right button means something else than a shortcut.
-constexpr int SpecialGridGames[] = {32, 33, 46, 74};
 // Rules of what may be lifted.
 constexpr int FoundationLiftTop = 1;
 constexpr int FoundationLiftAboveBase = 2;
@@ -174,10 +169,7 @@ void PointerInput::TablePress(PointerButton button, int x, int y) {
   table.mainGame.SetWord(word::PressX, x);
   table.mainGame.SetWord(word::PressY, y);
   const PileHit hit = PileAt(table, x, y, false);
-  const int special = table.Param(gp::SpecialGame);
-  const bool gridGame = std::find(std::begin(SpecialGridGames), std::end(SpecialGridGames),
-                                  special) != std::end(SpecialGridGames);
-  if (button == PointerButton::Right && !gridGame) {
+  if (button == PointerButton::Right && RightButtonSendsCard(SpecialKindOf(table))) {
     ClickShortcut(hit, {Option(pos::RightClickToFoundations), Option(pos::RightClickToTableaus)},
                   false);
     return;
@@ -213,7 +205,7 @@ void PointerInput::PressPile(const PileHit& hit, int x, int y) {
       break;
   }
   if (hit.pile->index == StockIndex) {
-    if (table.Param(gp::SpecialGame) != SpecialStockIgnored) StockRules(engine_).StockClick();
+    if (!StockAndFaceDownPressesIgnored(SpecialKindOf(table))) StockRules(engine_).StockClick();
     return;
   }
   if (hit.pile->index != WasteIndex) return;
@@ -234,18 +226,18 @@ void PointerInput::PressTableau(const PileHit& hit, int x, int y) {
   const int column = hit.pile->index;
   const int lockedBelow = table.Param(gp::NoRefillColumns) * table.Param(gp::NoRefillReserves);
   if (table.Param(gp::NoRefillColumns) >= 1 && column + 1 < lockedBelow) return;
-  const int special = table.Param(gp::SpecialGame);
-  if (special == SpecialNoTableauLift || special == SpecialNoTableauLiftToo) return;
+  const SpecialKind special = SpecialKindOf(table);
+  if (!TableauCardsLift(special)) return;
   if (hit.card == EmptySlot) return;
   const bool top = hit.index == TopIndex(table, *hit.pile);
   const int layout = table.Param(gp::TableauSpreading);
   const bool anyCardLifts =
       layout == LayoutGridA || layout == LayoutGridB || layout == LayoutWithGaps;
   if (top && !IsFaceUp(table, hit.card)) {
-    if (special != SpecialStockIgnored) Moves(engine_).FaceUpCard(hit.card);
+    if (!StockAndFaceDownPressesIgnored(special)) Moves(engine_).FaceUpCard(hit.card);
     return;
   }
-  if (!IsFaceUp(table, hit.card) || (special == SpecialOnlyTopFaceUp && !top)) {
+  if (!IsFaceUp(table, hit.card) || (OnlyTopCardsLift(special) && !top)) {
     engine_.view.Beep();
     return;
   }

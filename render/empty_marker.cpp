@@ -1,5 +1,7 @@
 #include "render/empty_marker.h"
 
+#include "engine/special_kinds.h"
+
 #include "core/pile_string.h"
 
 namespace quillon {
@@ -11,10 +13,6 @@ using Source = MarkerChoice::Source;
 MarkerChoice Keyword(std::string name) { return {Source::Keyword, std::move(name)}; }
 
 // Games whose stock is a dealing stack of their own show the special stock picture.
-bool HasSpecialStockPicture(int specialGame) {
-  return specialGame == 8 || specialGame == 45 || specialGame == 71;
-}
-
 // A redeal is left while the pass counter is below the game's number of passes (-1: unlimited).
 bool PassLeft(const Table& table) {
   const int passes = table.Param(gp::StockPasses);
@@ -34,7 +32,7 @@ std::string MarkerForBaseRank(int rank) {
 }
 
 MarkerChoice StockMarker(const Table& table, char sizeLetter) {
-  if (HasSpecialStockPicture(table.Param(gp::SpecialGame))) {
+  if (HasOwnStockMarker(SpecialKindOf(table))) {
     return {Source::Resource, std::string("W") + sizeLetter + "021"};
   }
   const bool ownRedeal = table.Param(gp::RedealKind) >= 1;

@@ -1,3 +1,4 @@
+#include "engine/codes/special_kind.h"
 #include "deal/aces_out.h"
 
 #include "deal/deal_codes.h"
@@ -108,7 +109,7 @@ TEST_F(AcesOutTest, ReserveAcesArePlayedInSuitAndTheRulesMadeAlike) {
 }
 
 TEST_F(DealTest, ReserveAcesStartTheFoundations) {
-  Set(gp::SpecialGame, special_game::ReserveAces);
+  Set(gp::SpecialGame, static_cast<int>(SpecialKind::ReserveAces));
   Set(gp::Cards, 104);
   Set(gp::Foundations, 8);
   Set(gp::Reserves, 1);
@@ -131,7 +132,7 @@ TEST_F(DealTest, ReserveAcesStartTheFoundations) {
 }
 
 TEST_F(DealTest, HeartsCourtStepOfItsGame) {
-  Set(gp::SpecialGame, special_game::HeartsCourt);
+  Set(gp::SpecialGame, static_cast<int>(SpecialKind::HeartsCourt));
   Set(gp::TableauColumns, 4);
   Set(gp::StockFaceDown, 1);
   SetRun(gp::DealTableau, {5, 5, 5, 5});

@@ -2,6 +2,7 @@
 // parameters ask, and the same deal again for the same number.
 #include <set>
 
+#include "engine/codes/special_kind.h"
 #include "core/text.h"
 #include "deal/deal_codes.h"
 #include "deal/deal_number.h"
@@ -37,8 +38,8 @@ bool KeepsDealtFaces(const Table& table) {
   const int start = table.Param(gp::FoundationStart);
   return table.Param(gp::DealType) == 0 &&
          (start < foundation_start::AcesOut || start > foundation_start::ReserveAcesReplaced) &&
-         table.Param(gp::SpecialGame) != special_game::ReserveAces &&
-         table.Param(gp::SpecialGame) != special_game::HeartsCourt &&
+         table.Param(gp::SpecialGame) != static_cast<int>(SpecialKind::ReserveAces) &&
+         table.Param(gp::SpecialGame) != static_cast<int>(SpecialKind::HeartsCourt) &&
          table.Param(gp::BaseMode) != base_mode::ByRank &&
          table.Param(gp::TableauSpreading) != SpreadingWithGaps;
 }

@@ -1,3 +1,4 @@
+#include "engine/codes/special_kind.h"
 #include "deal/deal_codes.h"
 #include "deal_fixture.h"
 #include "engine/rule_codes.h"
@@ -117,7 +118,7 @@ TEST_F(FoundationStartTest, RanksTwoToNineOnEightFoundations) {
 
 TEST_F(FoundationStartTest, DoubledBasesOfTheSecondHalf) {
   Set(gp::Foundations, 8);
-  Set(gp::SpecialGame, special_game::DoubledBases);
+  Set(gp::SpecialGame, static_cast<int>(SpecialKind::DoubledBases));
   SetRun(gp::FoundationBaseRank, {1, 2, 7, 13, 0, 0, 0, 0});
   Deal();
   const std::vector<int> doubled = {2, 4, 1, 13};  // 2 x 7 = 14 wraps to 1, 2 x 13 = 26 to 13
