@@ -4,7 +4,9 @@
 
 #include "core/pile_operations.h"
 #include "deal/deal_codes.h"
-#include "engine/rule_codes.h"
+#include "engine/codes/rule_code.h"
+#include "engine/codes/code_of.h"
+#include "engine/ranks.h"
 
 namespace quillon {
 
@@ -96,7 +98,7 @@ void ReplaceAcesOf(DealContext& deal, PileList& list, int count) {
 void ReplaceReserveAces(DealContext& deal) {
   Table& table = deal.table();
   const int firstRule = table.Param(gp::FoundationRule);
-  for (int k = 0; k < deal.Foundations(); ++k) table.SetParam(gp::FoundationRule + k, rule::InSuit);
+  for (int k = 0; k < deal.Foundations(); ++k) table.SetParam(gp::FoundationRule + k, CodeValue(RuleCode::InSuit));
   ReplaceAcesOf(deal, table.piles.ReserveList, deal.Reserves());
   for (int k = 0; k < deal.Foundations(); ++k) table.SetParam(gp::FoundationRule + k, firstRule);
 }

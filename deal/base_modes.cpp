@@ -2,7 +2,9 @@
 
 #include "core/pile_operations.h"
 #include "deal/deal_codes.h"
-#include "engine/rule_codes.h"
+#include "engine/codes/base_code.h"
+#include "engine/codes/code_of.h"
+#include "engine/ranks.h"
 
 namespace quillon {
 
@@ -133,7 +135,7 @@ void SettleEmptyColumnRanks(DealContext& deal) {
   const int firstBase = deal.BaseRank(0);
   if (!IsRank(firstBase)) return;
   for (int k = 0; k < MaxTableauColumns; ++k) {
-    if (deal.Param(gp::TableauBaseRank + k) == base::BelowFirstBase) {
+    if (deal.Param(gp::TableauBaseRank + k) == CodeValue(BaseCode::BelowFirstBase)) {
       deal.table().SetParam(gp::TableauBaseRank + k, RankBelow(firstBase));
     }
   }

@@ -1,7 +1,7 @@
 #include "deal/deal_context.h"
 
 #include "core/pile_operations.h"
-#include "engine/rule_codes.h"
+#include "engine/ranks.h"
 
 namespace quillon {
 

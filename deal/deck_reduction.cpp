@@ -3,7 +3,7 @@
 #include <set>
 
 #include "deal/deal_codes.h"
-#include "engine/rule_codes.h"
+#include "engine/ranks.h"
 
 namespace quillon {
 

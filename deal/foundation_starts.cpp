@@ -7,7 +7,7 @@
 #include "core/pile_operations.h"
 #include "deal/deal_codes.h"
 #include "deal/deck_reduction.h"
-#include "engine/rule_codes.h"
+#include "engine/ranks.h"
 
 namespace quillon {
 

@@ -9,7 +9,7 @@
 #include "deal/deal_number.h"
 #include "deal/random_generator.h"
 #include "engine/foundation_move.h"
-#include "engine/rule_codes.h"
+#include "engine/ranks.h"
 
 namespace quillon {
 

@@ -2,7 +2,7 @@
 
 #include "core/pile_operations.h"
 #include "engine/foundation_move.h"
-#include "engine/rule_codes.h"
+#include "engine/ranks.h"
 
 namespace quillon {
 

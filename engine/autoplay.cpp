@@ -11,45 +11,14 @@
 #include "engine/moves.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_places.h"
-#include "engine/rule_codes.h"
+#include "engine/codes/base_code.h"
+#include "engine/codes/play_switches.h"
+#include "engine/codes/space_rule.h"
+#include "engine/codes/code_of.h"
+#include "engine/ranks.h"
 
 namespace quillon {
 namespace {
-
-// Foundations autoplay may use (parameter 22).
-constexpr int AllFoundations = 0;
-constexpr int StartedFoundations = 1;
-// The waste counts as absent for autoplay (parameter 361).
-constexpr int WasteAbsent = 4;
-// Face-down top cards turn up by themselves (parameter 44).
-constexpr int TurnUpAutomatically = 1;
-// The first move of the game must go to a foundation (parameter 42).
-constexpr int FirstMoveToFoundationOnly = 1;
-
-// Space rules (parameter 25).
-namespace space {
-constexpr int None = 0;
-constexpr int FromFirstReserve = 1;
-constexpr int WasteOrStock = 2;
-constexpr int StockOrWaste = 3;
-constexpr int WasteOrStockUntilSpecialDrop = 4;
-constexpr int ThreeFromWaste = 5;
-constexpr int WasteToCornerColumns = 6;
-constexpr int StockToLaterColumns = 7;
-constexpr int WasteOrStockWithReserves = 8;
-constexpr int FourFromStock = 9;
-constexpr int WasteOrStockAfterReserves = 10;
-constexpr int WasteOrStockLastRows = 11;
-constexpr int FourFromWasteOrStock = 12;
-constexpr int ReservesFromStock = 13;
-constexpr int FromPartnerColumn = 14;
-constexpr int SlotsFromStock = 16;
-constexpr int StockLeavingOneSpace = 17;
-constexpr int FourHiddenLastShown = 18;
-constexpr int WasteOrStockMiddleA = 19;
-constexpr int WasteOrStockMiddleB = 20;
-constexpr int WasteOrStockBesideFoundation = 21;
-}  // namespace space
 
 enum class Source { None, FirstReserve, Waste, Stock, WasteThenStock, StockThenWaste };
 
@@ -128,9 +97,9 @@ bool AutoplayIsOn(const Engine& engine) {
 bool FoundationOffersOpen(const Table& table) {
   const int n = Foundations(table);
   for (int i = 0; i < n; ++i) {
-    const int base = table.Param(gp::FoundationBaseRank + i);
+    const BaseCode base = CodeOf<BaseCode>(table, gp::FoundationBaseRank + i);
     const bool choosesRank =
-        base == base::RankOfStartedFoundations || base == base::RankOfStartedOrReserve;
+        base == BaseCode::RankOfStartedFoundations || base == BaseCode::RankOfStartedOrReserve;
     if (!choosesRank || !table.piles.FoundationList[i].empty()) return true;
   }
   return false;
@@ -162,7 +131,8 @@ class Sweep {
   }
 
   bool Waste() {
-    if (table_.Param(gp::WasteNoAutoplay) != 0 || table_.Param(gp::WasteAutoplayB) == WasteAbsent ||
+    if (table_.Param(gp::WasteNoAutoplay) != 0 ||
+        CodeOf<WasteTarget>(table_, gp::WasteAutoplayB) == WasteTarget::Absent ||
         Stopped()) {
       return false;
     }
@@ -185,7 +155,7 @@ class Sweep {
   void TurnUpTop(PileRef column) {
     const CardCode top = TopCode(table_.piles.Pile(column));
     if (top == EmptySlot || table_.cardTable.IsFaceUp(top)) return;
-    if (table_.Param(gp::AutoFaceUp) != TurnUpAutomatically ||
+    if (CodeOf<FaceUpTops>(table_, gp::AutoFaceUp) != FaceUpTops::Automatically ||
         table_.Read(pos::AutomaticFaceUp) == "N") {
       return;
     }
@@ -201,14 +171,14 @@ class Sweep {
   }
 
   bool OfferToFoundations(CardCode card, PileRef from) {
-    const int allowed = table_.Param(gp::AutoplayFoundations);
-    if (allowed != AllFoundations && allowed != StartedFoundations) return false;
+    const auto allowed = CodeOf<AutoplayFoundations>(table_, gp::AutoplayFoundations);
+    if (allowed != AutoplayFoundations::All && allowed != AutoplayFoundations::Started) return false;
     if (!FoundationOffersOpen(table_)) return false;
     const int fromIndex = CardCount(table_.piles.Pile(from)) - 1;
     for (int i = 0; i < quillon::Foundations(table_); ++i) {
       const PileRef foundation{PileGroup::Foundation, i};
       if (!IsPileShown(table_, foundation)) continue;
-      if (allowed == StartedFoundations && IsEmptyPile(table_, foundation)) continue;
+      if (allowed == AutoplayFoundations::Started && IsEmptyPile(table_, foundation)) continue;
       const PilePoint start = PlaceOf(table_, from, fromIndex);
       const PilePoint end = PlaceOf(table_, foundation, CardCount(table_.piles.Pile(foundation)));
       const SingleCardMoves single(engine_);
@@ -229,54 +199,54 @@ class SpaceFiller {
  public:
   explicit SpaceFiller(Engine& engine) : engine_(engine), table_(engine.table) {}
 
-  bool Fill(int rule) {
+  bool Fill(SpaceRule rule) {
     switch (rule) {
-      case space::ReservesFromStock: return FillReserves(Source::Stock, false);
-      case space::SlotsFromStock: return FillSlots();
-      case space::StockLeavingOneSpace: return FillLeavingOneSpace();
-      case space::FromPartnerColumn: return FillFromPartners();
+      case SpaceRule::ReservesFromStock: return FillReserves(Source::Stock, false);
+      case SpaceRule::SlotsFromStock: return FillSlots();
+      case SpaceRule::StockLeavingOneSpace: return FillLeavingOneSpace();
+      case SpaceRule::FromPartnerColumn: return FillFromPartners();
       default: break;
     }
     bool moved = FillColumns(rule);
-    if (rule == space::WasteOrStockWithReserves) {
+    if (rule == SpaceRule::WasteOrStockWithReserves) {
       moved = FillReserves(Source::WasteThenStock, true) || moved;
     }
     return moved;
   }
 
  private:
-  ColumnFill FillFor(int rule, int column) const {
+  ColumnFill FillFor(SpaceRule rule, int column) const {
     switch (rule) {
-      case space::FromFirstReserve: return {Source::FirstReserve, SingleCard};
-      case space::WasteOrStock:
-      case space::WasteOrStockUntilSpecialDrop:
-      case space::WasteOrStockWithReserves:
-      case space::WasteOrStockAfterReserves:
+      case SpaceRule::FromFirstReserve: return {Source::FirstReserve, SingleCard};
+      case SpaceRule::WasteOrStock:
+      case SpaceRule::WasteOrStockUntilSpecialDrop:
+      case SpaceRule::WasteOrStockWithReserves:
+      case SpaceRule::WasteOrStockAfterReserves:
         if (!IsRefilled(table_, column)) return {};
         return {Source::WasteThenStock, SingleCard};
-      case space::StockOrWaste: return {Source::StockThenWaste, SingleCard};
-      case space::ThreeFromWaste: return {Source::Waste, ThreeCards};
-      case space::WasteToCornerColumns:
+      case SpaceRule::StockOrWaste: return {Source::StockThenWaste, SingleCard};
+      case SpaceRule::ThreeFromWaste: return {Source::Waste, ThreeCards};
+      case SpaceRule::WasteToCornerColumns:
         if (std::find(CornerColumns.begin(), CornerColumns.end(), column) == CornerColumns.end()) {
           return {};
         }
         return {Source::Waste, SingleCard};
-      case space::StockToLaterColumns:
+      case SpaceRule::StockToLaterColumns:
         if (column < LaterColumnsFrom) return {};
         return {Source::Stock, SingleCard};
-      case space::FourFromStock: return {Source::Stock, FourCards};
-      case space::WasteOrStockLastRows:
+      case SpaceRule::FourFromStock: return {Source::Stock, FourCards};
+      case SpaceRule::WasteOrStockLastRows:
         if (!InRange(column, LastRowsFrom, LastRowsTo)) return {};
         return {Source::WasteThenStock, SingleCard};
-      case space::FourFromWasteOrStock:
-      case space::FourHiddenLastShown: return {Source::WasteThenStock, FourCards};
-      case space::WasteOrStockMiddleA:
+      case SpaceRule::FourFromWasteOrStock:
+      case SpaceRule::FourHiddenLastShown: return {Source::WasteThenStock, FourCards};
+      case SpaceRule::WasteOrStockMiddleA:
         if (!InRange(column, MiddleAFrom, MiddleATo)) return {};
         return {Source::WasteThenStock, SingleCard};
-      case space::WasteOrStockMiddleB:
+      case SpaceRule::WasteOrStockMiddleB:
         if (!InRange(column, MiddleBFrom, MiddleBTo)) return {};
         return {Source::WasteThenStock, SingleCard};
-      case space::WasteOrStockBesideFoundation:
+      case SpaceRule::WasteOrStockBesideFoundation:
         if (column >= MaxFoundations ||
             CardCount(table_.piles.FoundationList[column]) >= FullFoundation) {
           return {};
@@ -300,7 +270,7 @@ class SpaceFiller {
     return EmptySlot;
   }
 
-  bool FillColumns(int rule) {
+  bool FillColumns(SpaceRule rule) {
     bool moved = false;
     for (int i = 0; i < Columns(table_); ++i) {
       const PileRef column{PileGroup::Tableau, i};
@@ -309,7 +279,7 @@ class SpaceFiller {
       for (int k = 0; k < fill.cards; ++k) {
         const CardCode card = NextCard(fill.source);
         if (card == EmptySlot) break;
-        const bool hidden = rule == space::FourHiddenLastShown && k < HiddenCardsOfFour;
+        const bool hidden = rule == SpaceRule::FourHiddenLastShown && k < HiddenCardsOfFour;
         if (!MoveInto(card, column, hidden ? FaceDown : FaceUp)) break;
         moved = true;
       }
@@ -435,23 +405,23 @@ bool AnyReserveHoldsCards(const Table& table) {
   return false;
 }
 
-bool UsesStockOrWaste(int rule) {
-  static constexpr std::array Rules{space::WasteOrStock,          space::StockOrWaste,
-                                    space::WasteOrStockWithReserves, space::FourFromStock,
-                                    space::WasteOrStockLastRows,  space::FourFromWasteOrStock,
-                                    space::ReservesFromStock,     space::SlotsFromStock,
-                                    space::StockLeavingOneSpace,  space::FourHiddenLastShown,
-                                    space::WasteOrStockMiddleA,   space::WasteOrStockBesideFoundation};
+bool UsesStockOrWaste(SpaceRule rule) {
+  static constexpr std::array Rules{SpaceRule::WasteOrStock,          SpaceRule::StockOrWaste,
+                                    SpaceRule::WasteOrStockWithReserves, SpaceRule::FourFromStock,
+                                    SpaceRule::WasteOrStockLastRows,  SpaceRule::FourFromWasteOrStock,
+                                    SpaceRule::ReservesFromStock,     SpaceRule::SlotsFromStock,
+                                    SpaceRule::StockLeavingOneSpace,  SpaceRule::FourHiddenLastShown,
+                                    SpaceRule::WasteOrStockMiddleA,   SpaceRule::WasteOrStockBesideFoundation};
   return std::find(Rules.begin(), Rules.end(), rule) != Rules.end();
 }
 
 // Situations in which the rule has nothing to give.
-bool NothingToFill(const Engine& engine, int rule) {
+bool NothingToFill(const Engine& engine, SpaceRule rule) {
   const Table& table = engine.table;
-  if (rule == space::FromFirstReserve) return table.piles.ReserveList[0].empty();
+  if (rule == SpaceRule::FromFirstReserve) return table.piles.ReserveList[0].empty();
   if (UsesStockOrWaste(rule)) return StockPile(table).empty() && WastePile(table).empty();
-  if (rule == space::WasteOrStockAfterReserves) return AnyReserveHoldsCards(table);
-  if (rule == space::WasteOrStockUntilSpecialDrop) {
+  if (rule == SpaceRule::WasteOrStockAfterReserves) return AnyReserveHoldsCards(table);
+  if (rule == SpaceRule::WasteOrStockUntilSpecialDrop) {
     return engine.history.CountStepKind(step_kind::SpecialDrop) > 0;
   }
   return false;
@@ -461,12 +431,9 @@ bool NothingToFill(const Engine& engine, int rule) {
 
 bool FillSpaces(Engine& engine) {
   const Table& table = engine.table;
-  if (table.Param(gp::MoveGroupingA) == FirstMoveToFoundationOnly &&
-      table.mainGame.Word(word::MoveCount) == 0) {
-    return false;
-  }
-  const int rule = table.Param(gp::SpaceFilling);
-  if (rule == space::None || NothingToFill(engine, rule)) return false;
+  if (FirstMoveGateClosed(table)) return false;
+  const SpaceRule rule = CodeOf<SpaceRule>(table, gp::SpaceFilling);
+  if (rule == SpaceRule::None || NothingToFill(engine, rule)) return false;
   return SpaceFiller(engine).Fill(rule);
 }
 

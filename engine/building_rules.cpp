@@ -5,7 +5,11 @@
 #include "engine/card_location.h"
 #include "engine/foundation_move.h"
 #include "engine/game_family_rules.h"
-#include "engine/rule_codes.h"
+#include "engine/codes/base_code.h"
+#include "engine/codes/direction.h"
+#include "engine/codes/rule_code.h"
+#include "engine/codes/code_of.h"
+#include "engine/ranks.h"
 
 namespace quillon {
 
@@ -25,15 +29,15 @@ constexpr int DistinctSuitGroup[] = {0, 1, 2, 3};
 constexpr int WrapModePlain = 2;
 
 bool SuitRelationHolds(int relation, CardCode below, CardCode card) {
-  switch (relation) {
-    case rule::InSuit:
-    case rule::InSuitNoQueenOnKingOrJack:
+  switch (static_cast<RuleCode>(relation)) {
+    case RuleCode::InSuit:
+    case RuleCode::InSuitNoQueenOnKingOrJack:
       return CardSuit(card) == CardSuit(below);
-    case rule::SameColour:
+    case RuleCode::SameColour:
       return IsRedCard(card) == IsRedCard(below);
-    case rule::AlternateColour:
+    case RuleCode::AlternateColour:
       return IsRedCard(card) != IsRedCard(below);
-    case rule::EmptyOnly:
+    case RuleCode::EmptyOnly:
       return false;
     default:
       return true;
@@ -41,11 +45,11 @@ bool SuitRelationHolds(int relation, CardCode below, CardCode card) {
 }
 
 bool IsLetterNothing(int value) {
-  return value == base::AceOfGroup || value == base::NothingR || value == base::NothingS;
+  return value == CodeValue(BaseCode::AceOfGroup) || value == CodeValue(BaseCode::SequencesAnySuit) || value == CodeValue(BaseCode::SequencesInSuitS);
 }
 
-bool BuildsUp(int dir) { return dir == direction::Up || dir == direction::UpOrDown; }
-bool BuildsDown(int dir) { return dir == direction::Down || dir == direction::UpOrDown; }
+bool BuildsUp(int dir) { return dir == CodeValue(Direction::Up) || dir == CodeValue(Direction::UpOrDown); }
+bool BuildsDown(int dir) { return dir == CodeValue(Direction::Down) || dir == CodeValue(Direction::UpOrDown); }
 
 // The answer of one building direction; a dead end refuses whatever the other direction says.
 enum class Step { Accept, NotAccepted, DeadEnd };
@@ -84,33 +88,33 @@ bool BuildingRules::StockGateRefuses(const PlacementQuery& query) const {
 
 bool BuildingRules::AcceptsOnEmptyPile(const PlacementQuery& query) const {
   const std::optional<PileRef> from = LocateCard(engine_.table, query.card);
-  switch (query.base) {
-    case base::AceOfGroup:
-    case base::KingOfDistinctGroup:
-    case base::AceOfDistinctGroup:
-    case base::TwoOfDistinctGroup:
+  switch (static_cast<BaseCode>(query.base)) {
+    case BaseCode::AceOfGroup:
+    case BaseCode::KingOfDistinctGroup:
+    case BaseCode::AceOfDistinctGroup:
+    case BaseCode::TwoOfDistinctGroup:
       return FoundationGroupRule(query.base, query.card);
-    case base::NothingR:
-    case base::NothingS:
+    case BaseCode::SequencesAnySuit:
+    case BaseCode::SequencesInSuitS:
       return false;
-    case base::SingleCard:
+    case BaseCode::SingleCard:
       return engine_.carry.single;
-    case base::FromStockOrWaste:
+    case BaseCode::FromStockOrWaste:
       return LiesOn(from, TheStock) || LiesOn(from, TheWaste);
-    case base::NotFromTableau:
+    case BaseCode::NotFromTableau:
       return !LiesIn(from, PileGroup::Tableau);
-    case base::RankOfStartedFoundations:
+    case BaseCode::RankOfStartedFoundations:
       return MatchesEveryStartedFoundation(query.card);
-    case base::RankOfStartedOrReserve:
+    case BaseCode::RankOfStartedOrReserve:
       if (!AnyFoundationStarted()) return LiesIn(from, PileGroup::Reserve);
       return MatchesEveryStartedFoundation(query.card);
-    case base::ReserveThenWaste:
+    case BaseCode::ReserveThenWaste:
       if (LiesIn(from, PileGroup::Tableau)) return false;
       if (AnyReserveHoldsCards()) return LiesIn(from, PileGroup::Reserve);
       return LiesOn(from, TheWaste);
     default:
-      return CardRank(query.card) == query.base || query.base == base::AnyCard ||
-             query.firstBase == base::AnyCard;
+      return CardRank(query.card) == query.base || query.base == CodeValue(BaseCode::AnyCard) ||
+             query.firstBase == CodeValue(BaseCode::AnyCard);
   }
 }
 
@@ -156,7 +160,7 @@ bool BuildingRules::AcceptsOnCard(const PlacementQuery& query, int suitRelation)
   if (BuildsUp(query.direction)) {
     const Step step = up();
     if (step == Step::Accept) return true;
-    if (step == Step::DeadEnd || query.direction == direction::Up) return false;
+    if (step == Step::DeadEnd || query.direction == CodeValue(Direction::Up)) return false;
   }
   return BuildsDown(query.direction) && down() == Step::Accept;
 }

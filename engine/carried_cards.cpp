@@ -4,7 +4,9 @@
 
 #include "engine/building_rules.h"
 #include "engine/card_location.h"
-#include "engine/rule_codes.h"
+#include "engine/codes/run_carrying.h"
+#include "engine/codes/code_of.h"
+#include "engine/ranks.h"
 
 namespace quillon {
 
@@ -51,16 +53,16 @@ bool CanLiftRun(const Engine& engine, CardCode card, bool toEmptyColumn) {
   const Table& table = engine.table;
   const std::vector<CardCode> run = LiftedRun(table, card);
   const int count = static_cast<int>(run.size());
-  switch (table.Param(gp::RunCarrying)) {
-    case run_rule::NoLimit: return true;
-    case run_rule::KingOrSingle:
+  switch (static_cast<RunCarrying>(table.Param(gp::RunCarrying))) {
+    case RunCarrying::NoLimit: return true;
+    case RunCarrying::KingOrSingle:
       return run.empty() || CardRank(run.front()) == King || count == 1;
-    case run_rule::SingleOrWholeColumn: {
+    case RunCarrying::SingleOrWholeColumn: {
       const std::optional<PileRef> at = LocateCard(table, card);
       if (!LiesIn(at, PileGroup::Tableau)) return false;
       return count == 1 || count == CardCount(table.piles.Pile(*at));
     }
-    case run_rule::FirstOrLastOrGaps: {
+    case RunCarrying::FirstOrLastOrGaps: {
       const std::optional<PileRef> at = LocateCard(table, card);
       if (!LiesIn(at, PileGroup::Tableau)) return false;
       const PileString& pile = table.piles.Pile(*at);
@@ -69,7 +71,7 @@ bool CanLiftRun(const Engine& engine, CardCode card, bool toEmptyColumn) {
       return index == 0 || index == size - 1 || AllSlots(pile, 0, index) ||
              AllSlots(pile, index + 1, size);
     }
-    case run_rule::SingleOrDraw: return count == 1;
+    case RunCarrying::SingleOrDraw: return count == 1;
     default: return BuildingRules(engine).MaxRunLength(card, toEmptyColumn);
   }
 }

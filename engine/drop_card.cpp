@@ -10,7 +10,9 @@
 #include "engine/pile_geometry.h"
 #include "engine/carried_cards.h"
 #include "engine/moves.h"
-#include "engine/rule_codes.h"
+#include "engine/codes/rule_code.h"
+#include "engine/codes/code_of.h"
+#include "engine/ranks.h"
 
 namespace quillon {
 
@@ -19,7 +21,6 @@ constexpr int MaxCandidates = 4;
 constexpr int SampleStep = 50;
 constexpr int WasteDropAllowed = 2;
 constexpr int WasteNeverTarget = 4;
-constexpr int FirstMoveToFoundationOnly = 1;
 constexpr int FirstMoveDoneValue = 1;
 
 bool Inside(int x, int y, const CardRect& r) {
@@ -127,13 +128,12 @@ bool DropResolver::DropCard(CardCode card, const CardRect& dragRect, std::option
   const std::optional<PileRef> from = LocateCard(table, card);
   if (!CanBeCarried(engine_, card)) return false;
   std::vector<PileRef> candidates = given ? std::vector<PileRef>{*given} : FindDropCandidates(dragRect);
-  if (table.Param(gp::MoveGroupingA) == FirstMoveToFoundationOnly &&
-      table.mainGame.Word(word::MoveCount) == 0) {
+  if (FirstMoveGateClosed(table)) {
     if (!LiesIn(from, PileGroup::Tableau)) return false;
     std::erase_if(candidates, [](PileRef c) { return c.group != PileGroup::Foundation; });
   }
   bool tableauRefused = false;
-  if (table.Param(gp::TableauRule) == tableau_rule::BuildWhenStockEmpty &&
+  if (table.Param(gp::TableauRule) == CodeValue(RuleCode::BuildWhenStockEmpty) &&
       !table.piles.StockList[StockIndex].empty()) {
     tableauRefused = std::erase_if(
         candidates, [](PileRef c) { return c.group == PileGroup::Tableau; }) > 0;

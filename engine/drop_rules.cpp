@@ -7,7 +7,13 @@
 #include "engine/special_kinds.h"
 #include "engine/card_location.h"
 #include "engine/carried_cards.h"
-#include "engine/rule_codes.h"
+#include "engine/codes/base_code.h"
+#include "engine/codes/reserve_rule.h"
+#include "engine/codes/rule_code.h"
+#include "engine/codes/run_carrying.h"
+#include "engine/codes/run_order.h"
+#include "engine/codes/code_of.h"
+#include "engine/ranks.h"
 
 namespace quillon {
 
@@ -65,10 +71,10 @@ bool BuildingRules::CanDropOnFoundation(int i, CardCode card) const {
   const Table& table = engine_.table;
   const PileString& pile = table.piles.FoundationList[i];
   const int ruleCode = table.Param(gp::FoundationRule + i);
-  if (ruleCode == foundation_rule::QueenOnEmpty) {
+  if (ruleCode == CodeValue(RuleCode::QueenOnEmpty)) {
     return pile.empty() && CardRank(card) == Queen;
   }
-  if (ruleCode == foundation_rule::NoAceBelowTableauTop) {
+  if (ruleCode == CodeValue(RuleCode::NoAceBelowTableauTop)) {
     if (CardRank(card) == Ace) return false;
     const int columns = Clamp(table.Param(gp::TableauColumns), MaxTableauColumns);
     for (int c = 0; c < columns; ++c) {
@@ -79,9 +85,9 @@ bool BuildingRules::CanDropOnFoundation(int i, CardCode card) const {
     return false;
   }
   const bool uncapped =
-      ruleCode == foundation_rule::WholeDeck || ruleCode == foundation_rule::Uncapped;
+      ruleCode == CodeValue(RuleCode::WholeDeck) || ruleCode == CodeValue(RuleCode::Uncapped);
   if (!uncapped && CardCount(pile) >= table.Param(gp::FoundationCapacity)) return false;
-  if (ruleCode == foundation_rule::WholeDeck && CardCount(pile) >= WholeDeckCards) return false;
+  if (ruleCode == CodeValue(RuleCode::WholeDeck) && CardCount(pile) >= WholeDeckCards) return false;
   const int base = table.Param(gp::FoundationBaseRank + i);
   return CanPlaceCard(FoundationQuery(i, card, base, true));
 }
@@ -108,9 +114,9 @@ bool BuildingRules::CanDropOnTableau(int i, CardCode card) const {
   query.byPlayer = true;
   if (!CanPlaceCard(query)) return false;
   const bool run = !engine_.carry.single;
-  if (query.ruleCode == tableau_rule::SingleOnCards && !pile.empty() && run) return false;
-  if (run && table.Param(gp::RunOrder) != run_order::None && !CheckRunOrder(card, i)) return false;
-  if (run && table.Param(gp::RunCarrying) == run_rule::FreeCellsAndSpaces && pile.empty() &&
+  if (query.ruleCode == CodeValue(RuleCode::SingleOnCards) && !pile.empty() && run) return false;
+  if (run && table.Param(gp::RunOrder) != CodeValue(RunOrder::None) && !CheckRunOrder(card, i)) return false;
+  if (run && table.Param(gp::RunCarrying) == CodeValue(RunCarrying::FreeCellsAndSpaces) && pile.empty() &&
       !MaxRunLength(card, true)) {
     return false;
   }
@@ -126,34 +132,34 @@ bool BuildingRules::CanDropOnReserve(int r, CardCode card) const {
   const bool empty = pile.empty();
   const int rank = CardRank(card);
   const int firstReserveCards = CardCount(table.piles.ReserveList[0]);
-  switch (table.Param(gp::ReserveRule + r)) {
-    case reserve_rule::Nothing: return false;
-    case reserve_rule::KingsWhileFirstShort:
+  switch (static_cast<ReserveRule>(table.Param(gp::ReserveRule + r))) {
+    case ReserveRule::Nothing: return false;
+    case ReserveRule::KingsWhileFirstShort:
       return single && rank == quillon::King && firstReserveCards < ReserveOneKingLimit;
-    case reserve_rule::Anything: return true;
-    case reserve_rule::SingleWhileFirstShort: return single && firstReserveCards < ReserveOneSingleLimit;
-    case reserve_rule::FromWaste: return LiesOn(LocateCard(table, card), TheWaste);
-    case reserve_rule::Jack: return empty && single && rank == quillon::Jack;
-    case reserve_rule::Queen: return empty && single && rank == quillon::Queen;
-    case reserve_rule::King: return empty && single && rank == quillon::King;
-    case reserve_rule::OpenEnd: return empty && IsOpenEndCard(card);
-    case reserve_rule::Aces:
+    case ReserveRule::Anything: return true;
+    case ReserveRule::SingleWhileFirstShort: return single && firstReserveCards < ReserveOneSingleLimit;
+    case ReserveRule::FromWaste: return LiesOn(LocateCard(table, card), TheWaste);
+    case ReserveRule::Jack: return empty && single && rank == quillon::Jack;
+    case ReserveRule::Queen: return empty && single && rank == quillon::Queen;
+    case ReserveRule::King: return empty && single && rank == quillon::King;
+    case ReserveRule::OpenEnd: return empty && IsOpenEndCard(card);
+    case ReserveRule::Aces:
       if (rank != Ace) return false;
       return empty || IsRedCard(card) != IsRedCard(TopCode(pile));
-    case reserve_rule::QueenOfFoundationSuit: {
+    case ReserveRule::QueenOfFoundationSuit: {
       if (!empty || rank != quillon::Queen || r >= MaxFoundations) return false;
       const PileString& foundation = table.piles.FoundationList[r];
       return !foundation.empty() && CardSuit(CardAt(foundation, 0)) == CardSuit(card);
     }
-    case reserve_rule::UpInSuit: {
+    case ReserveRule::UpInSuit: {
       if (empty) return true;
       const CardCode top = TopCode(pile);
       return CardSuit(top) == CardSuit(card) && rank == CardRank(top) + 1;
     }
-    case reserve_rule::FaceCard: return empty && single && IsFaceCard(card);
-    case reserve_rule::NotFromTableau: {
+    case ReserveRule::FaceCard: return empty && single && IsFaceCard(card);
+    case ReserveRule::NotFromTableau: {
       if (!empty || !single) return false;
-      PlacementQuery query{-1, card, -1, -1, -1, base::AceOfGroup, true, true, r, true};
+      PlacementQuery query{-1, card, -1, -1, -1, CodeValue(BaseCode::AceOfGroup), true, true, r, true};
       return CanPlaceCard(query);
     }
     default: return empty && single;
@@ -187,12 +193,12 @@ bool BuildingRules::CheckRunOrder(CardCode card, int column) const {
   const Table& table = engine_.table;
   const std::vector<CardCode> run = LiftedRun(table, card);
   int ruleCode = 0;
-  switch (table.Param(gp::RunOrder)) {
-    case run_order::None: return true;
-    case run_order::ByColumnRule: ruleCode = table.Param(gp::TableauRule + column); break;
-    case run_order::InSuit: ruleCode = rule::InSuit; break;
-    case run_order::SameColour: ruleCode = rule::SameColour; break;
-    case run_order::SingleOrThirdPass:
+  switch (static_cast<RunOrder>(table.Param(gp::RunOrder))) {
+    case RunOrder::None: return true;
+    case RunOrder::ByColumnRule: ruleCode = table.Param(gp::TableauRule + column); break;
+    case RunOrder::InSuit: ruleCode = CodeValue(RuleCode::InSuit); break;
+    case RunOrder::SameColour: ruleCode = CodeValue(RuleCode::SameColour); break;
+    case RunOrder::SingleOrThirdPass:
       return run.size() <= 1 || table.mainGame.Word(word::CurrentPass) == ThirdPass;
     default: return true;
   }
@@ -219,22 +225,22 @@ bool BuildingRules::MaxRunLength(CardCode card, bool toEmptyColumn) const {
   const int e = EmptyColumns();
   const int f = EmptyReserves();
   int limit = 0;
-  switch (rule) {
-    case run_rule::NoLimit:
-    case run_rule::KingOrSingle:
-    case run_rule::SingleOrWholeColumn:
-    case run_rule::Grid:
-    case run_rule::FirstOrLastOrGaps:
-    case run_rule::SingleOrDraw:
+  switch (static_cast<RunCarrying>(rule)) {
+    case RunCarrying::NoLimit:
+    case RunCarrying::KingOrSingle:
+    case RunCarrying::SingleOrWholeColumn:
+    case RunCarrying::Grid:
+    case RunCarrying::FirstOrLastOrGaps:
+    case RunCarrying::SingleOrDraw:
       return true;
-    case run_rule::FreeCellsAndSpaces:
+    case RunCarrying::FreeCellsAndSpaces:
       if (e == 0) {
         limit = f + 1;
       } else {
         limit = toEmptyColumn ? f + e : f + e + 1;
       }
       break;
-    case run_rule::FreeCellsAndSpacesB: limit = e == 0 ? f + 1 : f + e; break;
+    case RunCarrying::FreeCellsAndSpacesB: limit = e == 0 ? f + 1 : f + e; break;
     default: limit = rule >= 0 ? rule : std::max(e, 1);
   }
   return length <= limit;

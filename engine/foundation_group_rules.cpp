@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/building_rules.h"
-#include "engine/rule_codes.h"
+#include "engine/codes/base_code.h"
+#include "engine/codes/code_of.h"
+#include "engine/ranks.h"
 
 namespace quillon {
 
@@ -21,13 +23,13 @@ char Opposite(char colour) { return colour == Red ? Black : Red; }
 
 // The rank that must start a foundation of the group; 0 sets no rank condition.
 int GroupStartRank(int letter) {
-  switch (letter) {
-    case base::AceOfGroup:
-    case base::AceOfDistinctGroup:
+  switch (static_cast<BaseCode>(letter)) {
+    case BaseCode::AceOfGroup:
+    case BaseCode::AceOfDistinctGroup:
       return Ace;
-    case base::KingOfDistinctGroup:
+    case BaseCode::KingOfDistinctGroup:
       return King;
-    case base::TwoOfDistinctGroup:
+    case BaseCode::TwoOfDistinctGroup:
       return Two;
     default:
       return 0;
@@ -35,8 +37,8 @@ int GroupStartRank(int letter) {
 }
 
 bool GroupNeedsDistinctSuits(int letter) {
-  return letter == base::KingOfDistinctGroup || letter == base::AceOfDistinctGroup ||
-         letter == base::TwoOfDistinctGroup;
+  return letter == CodeValue(BaseCode::KingOfDistinctGroup) || letter == CodeValue(BaseCode::AceOfDistinctGroup) ||
+         letter == CodeValue(BaseCode::TwoOfDistinctGroup);
 }
 
 // Colour and suit counts of a group's first cards.

@@ -8,36 +8,31 @@
 #include "engine/carried_cards.h"
 #include "engine/foundation_move.h"
 #include "engine/pile_geometry.h"
-#include "engine/rule_codes.h"
+#include "engine/codes/base_code.h"
+#include "engine/codes/code_of.h"
+#include "engine/codes/play_switches.h"
+#include "engine/codes/rule_code.h"
+#include "engine/ranks.h"
 #include "engine/scoring.h"
 #include "engine/stock_rules.h"
 
 namespace quillon {
 
 namespace {
-constexpr int FirstMoveToFoundationOnly = 1;
-constexpr int FillAfterFirstMove = 1;
+// The move counter stops at two: no move, one move, more.
 constexpr int MoveCountLimit = 2;
 constexpr int SequenceLength = 13;
-
-// Base codes of foundations that take finished sequences.
-constexpr int SequenceAnySuits = 82;
-constexpr int SequenceInSuitS = 83;
-constexpr int SequenceUpward = 95;
-constexpr int SequenceInSuit = 97;
-constexpr int SequenceSameColour = 98;
-constexpr int SequenceNeighbours = 99;
-
-bool IsSequenceFoundation(int base) {
-  return base == SequenceAnySuits || base == SequenceInSuitS || base == SequenceUpward ||
-         base == SequenceInSuit || base == SequenceSameColour || base == SequenceNeighbours;
-}
 
 bool AreNeighbours(CardCode a, CardCode b) {
   const int d = std::abs(CardRank(a) - CardRank(b));
   return d == 1 || d == King - Ace;
 }
 }  // namespace
+
+bool FirstMoveGateClosed(const Table& table) {
+  return CodeOf<FirstMoveRule>(table, gp::MoveGroupingA) == FirstMoveRule::ToFoundationOnly &&
+         table.mainGame.Word(word::MoveCount) == 0;
+}
 
 void Moves::PlaySoundIf(Field option, const char* sound) {
   if (engine_.table.Read(option) == "Y") engine_.view.PlaySound(sound);
@@ -49,8 +44,7 @@ bool Moves::MoveCard(CardCode card, const MoveTarget& target) {
   const HistoryStep step(engine_.history);
   const std::optional<PileRef> from = LocateCard(table, card);
   const bool toPile = target.kind == MoveTarget::Kind::Pile;
-  if (table.Param(gp::MoveGroupingA) == FirstMoveToFoundationOnly &&
-      game.Word(word::MoveCount) == 0) {
+  if (FirstMoveGateClosed(table)) {
     const bool toFoundation = toPile && target.pile.group == PileGroup::Foundation;
     if (!LiesIn(from, PileGroup::Tableau) || !toFoundation) return false;
   }
@@ -139,7 +133,8 @@ void Moves::AfterMove(bool moved, bool fromTableau) {
   if (moved) engine_.history.ClearRedo();
   if (game.Word(word::MoveCount) < MoveCountLimit) {
     game.SetWord(word::MoveCount, game.Word(word::MoveCount) + 1);
-    if (table.Param(gp::MoveGroupingB) == FillAfterFirstMove && game.Word(word::MoveCount) == 1) {
+    if (CodeOf<AfterFirstMove>(table, gp::MoveGroupingB) == AfterFirstMove::FillColumns &&
+        game.Word(word::MoveCount) == 1) {
       game.SetWord(word::MoveCount, MoveCountLimit);
       MoveCard(0, MoveTarget::Deal(DealAction::FillTableaus));
     }
@@ -174,14 +169,14 @@ bool Moves::SequenceQualifies(int column, int destination) const {
   const Table& table = engine_.table;
   const PileString& pile = table.piles.TableauList[column];
   const int count = CardCount(pile);
-  const int code = table.Param(gp::FoundationBaseRank + destination);
-  const bool upward = table.Param(gp::FoundationBaseRank) == SequenceUpward;
-  const int columnRule = table.Param(gp::TableauRule + column);
+  const BaseCode code = CodeOf<BaseCode>(table, gp::FoundationBaseRank + destination);
+  const bool upward = CodeOf<BaseCode>(table, gp::FoundationBaseRank) == BaseCode::SequencesUpward;
+  const RuleCode columnRule = CodeOf<RuleCode>(table, gp::TableauRule + column);
   const CardCode top = CardAt(pile, count - 1);
   for (int k = 0; k < SequenceLength; ++k) {
     const CardCode card = CardAt(pile, count - 1 - k);
     if (card == EmptySlot || !table.cardTable.IsFaceUp(card)) return false;
-    if (code == SequenceNeighbours) {
+    if (code == BaseCode::SequencesNeighbours) {
       if (k > 0 && !AreNeighbours(card, CardAt(pile, count - k))) return false;
       continue;
     }
@@ -190,17 +185,19 @@ bool Moves::SequenceQualifies(int column, int destination) const {
     if (k == 0) continue;
     const CardCode above = CardAt(pile, count - k);
     switch (code) {
-      case SequenceInSuit:
-      case SequenceUpward:
-      case SequenceInSuitS:
+      case BaseCode::SequencesInSuit:
+      case BaseCode::SequencesUpward:
+      case BaseCode::SequencesInSuitS:
         if (CardSuit(card) != CardSuit(top)) return false;
         break;
-      case SequenceSameColour:
+      case BaseCode::SequencesSameColour:
         if (IsRedCard(card) != IsRedCard(above)) return false;
         break;
-      case SequenceAnySuits:
-        if (columnRule == rule::AlternateColour && IsRedCard(card) == IsRedCard(above)) return false;
-        if (columnRule == rule::InSuit && CardSuit(card) != CardSuit(top)) return false;
+      case BaseCode::SequencesAnySuit:
+        if (columnRule == RuleCode::AlternateColour && IsRedCard(card) == IsRedCard(above)) {
+          return false;
+        }
+        if (columnRule == RuleCode::InSuit && CardSuit(card) != CardSuit(top)) return false;
         break;
       default: break;
     }
@@ -217,7 +214,7 @@ void Moves::RemoveCompleteSequence(int column) {
   const int foundations = std::clamp(table.Param(gp::Foundations), 0, MaxFoundations);
   int destination = -1;
   for (int f = 0; f < foundations && destination < 0; ++f) {
-    if (IsSequenceFoundation(table.Param(gp::FoundationBaseRank + f)) &&
+    if (TakesSequences(CodeOf<BaseCode>(table, gp::FoundationBaseRank + f)) &&
         table.piles.FoundationList[f].empty()) {
       destination = f;
     }

@@ -6,6 +6,9 @@
 
 namespace quillon {
 
+// No move is made yet in a game whose first move must take a column's card to a foundation.
+bool FirstMoveGateClosed(const Table& table);
+
 class Moves {
  public:
   explicit Moves(Engine& engine) : engine_(engine) {}

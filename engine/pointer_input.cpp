@@ -1,5 +1,6 @@
 #include "engine/pointer_input.h"
 
+#include "engine/codes/redeal_kind.h"
 #include "engine/special_kinds.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 #include "engine/game_end.h"
 #include "engine/moves.h"
 #include "engine/pile_geometry.h"
-#include "engine/rule_codes.h"
+#include "engine/ranks.h"
 #include "engine/stock_rules.h"
 
 namespace quillon {
@@ -216,7 +217,7 @@ void PointerInput::PressPile(const PileHit& hit, int x, int y) {
     return;
   }
   // An empty waste over an empty stock asks for the game's own redeal.
-  if (table.Param(gp::RedealKind) >= 1 && table.piles.StockList[StockIndex].empty()) {
+  if (HasOwnRedeal(table.Param(gp::RedealKind)) && table.piles.StockList[StockIndex].empty()) {
     StockRules(engine_).RunStockAction(StockAction::GameRedeal);
   }
 }

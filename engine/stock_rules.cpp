@@ -5,39 +5,17 @@
 
 #include "core/pile_operations.h"
 #include "core/text.h"
+#include "engine/codes/code_of.h"
+#include "engine/codes/redeal_kind.h"
+#include "engine/codes/stock_deal.h"
+#include "engine/codes/stock_turning.h"
 #include "engine/moves.h"
 #include "engine/scoring.h"
 
 namespace quillon {
 
 namespace {
-constexpr int UnlimitedPasses = -1;
-constexpr int TurnsToWaste = 1;
-constexpr int TurnOnlyOnEmptyWaste = 1;
-constexpr int RedealEvenWithStock = 6;
-constexpr int ReserveDealsByPass = 18;
-
-// Deal codes of the columns (parameters 295..334) and reserves (347..358).
-constexpr int DealRowCode = 1;
-constexpr int DealRowNoGaps = 2;
-constexpr int DealReserveRow = 1;
-constexpr int DealReservesThenLast = 3;
-constexpr int DealAlternateReserves = 4;
-constexpr int DealReservesWithColumns = 5;
-constexpr int DealFourToColumn = 8;
-constexpr int TopUpToThree = 9;
 constexpr int TopUpSize = 3;
-constexpr int DealBlockOfEight = 10;
-constexpr int DealOneEach = 11;
-constexpr int DealRowBeforeTurning = 12;
-constexpr int DealFirstColumns = 13;
-constexpr int DealLastToReserves = 14;
-constexpr int DealRowsThenTurn = 15;
-constexpr int FaceDownColumnCode = 6;
-constexpr int SkipEmptyColumnCode = 7;
-constexpr int FaceDownReserveCode = 5;
-constexpr int FirstDealCode = 1;
-constexpr int LastDealCode = 15;
 
 constexpr int LastReservesStockCards = 8;
 constexpr int CardsPerAlternateClick = 3;
@@ -46,8 +24,6 @@ constexpr int BlockColumns = 8;
 constexpr int FirstColumnsReserves = 4;
 constexpr int RowsBeforeTurning = 3;
 constexpr int FirstMoveDoneValue = 1;
-
-bool GivesCard(int code) { return code >= FirstDealCode && code <= LastDealCode; }
 }  // namespace
 
 int StockRules::Columns() const {
@@ -77,23 +53,25 @@ bool StockRules::Move(const MoveTarget& target) { return Moves(engine_).MoveCard
 
 void StockRules::StockClick() {
   Table& table = engine_.table;
-  const int p295 = table.Param(gp::TableauStockDeal);
-  const int lastColumnCode =
-      Columns() > 0 ? table.Param(gp::TableauStockDeal + Columns() - 1) : 0;
-  const int p347 = table.Param(gp::ReserveStockDeal);
-  const int lastReserveCode =
-      Reserves() > 0 ? table.Param(gp::ReserveStockDeal + Reserves() - 1) : 0;
-  const int redealKind = table.Param(gp::RedealKind);
+  using enum ColumnStockDeal;
+  const ColumnStockDeal p295 = CodeOf<ColumnStockDeal>(table, gp::TableauStockDeal);
+  const ColumnStockDeal lastColumnCode =
+      Columns() > 0 ? CodeOf<ColumnStockDeal>(table, gp::TableauStockDeal + Columns() - 1) : None;
+  const ReserveStockDeal p347 = CodeOf<ReserveStockDeal>(table, gp::ReserveStockDeal);
+  const ReserveStockDeal lastReserveCode =
+      Reserves() > 0 ? CodeOf<ReserveStockDeal>(table, gp::ReserveStockDeal + Reserves() - 1)
+                     : ReserveStockDeal::None;
+  const int redealKind = table.Param(gp::RedealKind);  // parameter 17
   const bool stockEmpty = StockCards() == 0;
   MoveHistory& history = engine_.history;
   const HistoryStep step(history);
 
-  if (table.Param(gp::StockTurnsToWaste) == TurnsToWaste) {
+  if (CodeOf<StockTurning>(table, gp::StockTurnsToWaste) == StockTurning::TurnsToWaste) {
     if (p295 == TopUpToThree) {
       TopUpColumns();
       return;
     }
-    if (p295 == DealRowsThenTurn) {
+    if (p295 == RowsThenTurn) {
       if (history.CountStepKind(step_kind::StockDealsMany) >= RowsBeforeTurning) {
         Move(StockAction::TurnToWaste);
       } else {
@@ -102,7 +80,7 @@ void StockRules::StockClick() {
       }
       return;
     }
-    if (table.Param(gp::StockClickTarget) == TurnOnlyOnEmptyWaste &&
+    if (CodeOf<StockClickTarget>(table, gp::StockClickTarget) == StockClickTarget::OnlyOnEmptyWaste &&
         !table.piles.StockList[WasteIndex].empty()) {
       return;
     }
@@ -110,26 +88,27 @@ void StockRules::StockClick() {
     return;
   }
 
-  if ((redealKind >= 1 && stockEmpty) || redealKind == RedealEvenWithStock) {
+  if ((HasOwnRedeal(redealKind) && stockEmpty) ||
+      RedealKindOf(redealKind) == RedealKind::EvenWithStock) {
     Move(StockAction::GameRedeal);
-  } else if (p295 == DealRowCode || lastColumnCode == DealRowCode) {
+  } else if (p295 == Row || lastColumnCode == Row) {
     Move(DealAction::AddTableaus);
-    if (p347 == DealReservesWithColumns) Move(DealAction::AddReserves);
-  } else if (p295 == DealRowNoGaps || lastColumnCode == DealRowNoGaps) {
+    if (p347 == ReserveStockDeal::WithColumnRows) Move(DealAction::AddReserves);
+  } else if (p295 == RowNoGaps || lastColumnCode == RowNoGaps) {
     if (AnyColumnEmpty()) {
       engine_.view.InfoMessage(FillGapsMessage);
       return;
     }
     Move(DealAction::AddTableaus);
-  } else if (p347 == DealReserveRow || lastReserveCode == DealReserveRow) {
+  } else if (p347 == ReserveStockDeal::Row || lastReserveCode == ReserveStockDeal::Row) {
     Move(DealAction::AddReserves);
-  } else if (p347 == DealReservesThenLast) {
+  } else if (p347 == ReserveStockDeal::RowsThenLast) {
     if (StockCards() == LastReservesStockCards) {
       Move(DealAction::AddTableausLast);
     } else if (Move(DealAction::AddReserves)) {
       Move(DealAction::AddReserves);
     }
-  } else if (p347 == DealAlternateReserves && !stockEmpty) {
+  } else if (p347 == ReserveStockDeal::Alternate && !stockEmpty) {
     const int click = table.stateTicks[0] + 1;
     const int reserve = click % 2 == 1 ? 1 : 2;
     for (int k = 0; k < CardsPerAlternateClick && StockCards() > 0; ++k) {
@@ -137,29 +116,29 @@ void StockRules::StockClick() {
     }
     table.stateTicks[0] = click;
     history.SetStepKind(step_kind::StockDealsMany);
-  } else if (p295 == DealFourToColumn ||
-             (Columns() > BlockColumns && table.Param(gp::TableauStockDeal + BlockColumns) ==
-                                              DealFourToColumn)) {
+  } else if (p295 == FourToColumn ||
+             (Columns() > BlockColumns &&
+              CodeOf<ColumnStockDeal>(table, gp::TableauStockDeal + BlockColumns) == FourToColumn)) {
     for (int i = 0; i < Columns(); ++i) {
-      if (table.Param(gp::TableauStockDeal + i) != DealFourToColumn) continue;
+      if (CodeOf<ColumnStockDeal>(table, gp::TableauStockDeal + i) != FourToColumn) continue;
       for (int k = 0; k < CardsPerColumnClick && StockCards() > 0; ++k) {
         DealTo(PileGroup::Tableau, i);
       }
     }
-  } else if (p295 == DealBlockOfEight && !stockEmpty) {
+  } else if (p295 == BlockOfEight && !stockEmpty) {
     const int k = table.stateTicks[0] + 1;
     DealToColumns(BlockColumns * k - BlockColumns + 1, BlockColumns * k);
     table.stateTicks[0] = k;
-  } else if (p295 == DealOneEach && !stockEmpty) {
+  } else if (p295 == OneEach && !stockEmpty) {
     DealToColumns(1, Columns());
     ++table.stateTicks[0];
-  } else if (p295 == DealFirstColumns) {
+  } else if (p295 == FirstColumns) {
     if (table.piles.TableauList[0].empty()) {
       if (DealTo(PileGroup::Tableau, 0)) DealTo(PileGroup::Tableau, 1);
     } else if (Columns() > 2 && table.piles.TableauList[2].empty()) {
       DealTo(PileGroup::Tableau, 2);
     }
-  } else if (p295 == DealLastToReserves) {
+  } else if (p295 == LastToReserves) {
     if (StockCards() > Columns()) {
       Move(DealAction::AddTableaus);
       return;
@@ -218,9 +197,9 @@ bool StockRules::RunStockAction(StockAction action) {
   TMainGame& game = table.mainGame;
   const bool stockEmpty = StockCards() == 0;
   bool happened = false;
-  const bool redealOwn = table.Param(gp::RedealKind) >= 1 && PassLeft() &&
-                         (stockEmpty || table.Param(gp::RedealKind) == RedealEvenWithStock);
-  const bool redealWaste = table.Param(gp::RedealKind) < 1 && action == StockAction::TurnToWaste && stockEmpty &&
+  const bool redealOwn = HasOwnRedeal(table.Param(gp::RedealKind)) && PassLeft() &&
+                         (stockEmpty || RedealKindOf(table.Param(gp::RedealKind)) == RedealKind::EvenWithStock);
+  const bool redealWaste = !HasOwnRedeal(table.Param(gp::RedealKind)) && action == StockAction::TurnToWaste && stockEmpty &&
                            CardCount(table.piles.StockList[WasteIndex]) >= 2 && PassLeft();
   if (redealOwn) {
     // The game's own redeals are not part of the ordinary engine: the press is refused.
@@ -245,7 +224,7 @@ bool StockRules::RunStockAction(StockAction action) {
 void StockRules::TurnCards(PileRef destination) {
   Table& table = engine_.table;
   engine_.history.RecordStep(table);
-  if (table.Param(gp::TableauStockDeal) == DealRowBeforeTurning) {
+  if (CodeOf<ColumnStockDeal>(table, gp::TableauStockDeal) == ColumnStockDeal::RowBeforeTurning) {
     DealRow(MoveTarget::Deal(DealAction::AddTableaus));
   }
   PileString& stock = table.piles.StockList[StockIndex];
@@ -302,12 +281,12 @@ bool StockRules::DealRow(const MoveTarget& target) {
   if (StockCards() == 0) return false;
   const DealAction action = target.deal;
   const bool reserves = action == DealAction::AddReserve || action == DealAction::AddReserves;
-  if (reserves && table.Param(gp::ReserveStockDeal) == DealReservesWithColumns && !PassLeft() &&
+  if (reserves && CodeOf<ReserveStockDeal>(table, gp::ReserveStockDeal) == ReserveStockDeal::WithColumnRows && !PassLeft() &&
       table.Param(gp::StockPasses) != UnlimitedPasses) {
     return false;
   }
   int reserveLimit = Reserves();
-  if (reserves && table.Param(gp::RedealKind) == ReserveDealsByPass) {
+  if (reserves && RedealKindOf(table.Param(gp::RedealKind)) == RedealKind::ReserveDealsByPass) {
     reserveLimit = std::max(0, std::min(Reserves(), 4 - table.mainGame.Word(word::CurrentPass)));
     bool reserveHolds = false;
     for (int r = 0; r < std::min(3, Reserves()); ++r) {
@@ -336,14 +315,14 @@ bool StockRules::DealRow(const MoveTarget& target) {
       }
       break;
     case DealAction::AddTableau:
-      if (i >= 0 && i < Columns() && GivesCard(table.Param(gp::TableauStockDeal + i))) {
+      if (i >= 0 && i < Columns() && GivesCardOfRow(table.Param(gp::TableauStockDeal + i))) {
         DealOne({PileGroup::Tableau, i}, false);
       }
       break;
     case DealAction::AddReserves: DealRowToReserves(reserveLimit); break;
     case DealAction::AddReserve:
-      if (i >= 0 && i < Reserves() && GivesCard(table.Param(gp::ReserveStockDeal + i))) {
-        DealOne({PileGroup::Reserve, i}, table.Param(gp::ReserveStockDeal + i) == FaceDownReserveCode);
+      if (i >= 0 && i < Reserves() && GivesCardOfRow(table.Param(gp::ReserveStockDeal + i))) {
+        DealOne({PileGroup::Reserve, i}, CodeOf<ReserveStockDeal>(table, gp::ReserveStockDeal + i) == ReserveStockDeal::WithColumnRows);
       }
       break;
   }
@@ -357,9 +336,10 @@ void StockRules::DealRowToColumns() {
   const Table& table = engine_.table;
   for (int i = 0; i < Columns(); ++i) {
     const int code = table.Param(gp::TableauStockDeal + i);
-    if (!GivesCard(code)) continue;
-    if (code == SkipEmptyColumnCode && table.piles.TableauList[i].empty()) continue;
-    if (!DealOne({PileGroup::Tableau, i}, code == FaceDownColumnCode)) break;
+    if (!GivesCardOfRow(code)) continue;
+    const auto deal = static_cast<ColumnStockDeal>(code);
+    if (deal == ColumnStockDeal::SkipEmpty && table.piles.TableauList[i].empty()) continue;
+    if (!DealOne({PileGroup::Tableau, i}, deal == ColumnStockDeal::FaceDown)) break;
   }
 }
 
@@ -373,8 +353,9 @@ void StockRules::DealRowToReserves(int reserveLimit) {
   const Table& table = engine_.table;
   for (int r = 0; r < reserveLimit; ++r) {
     const int code = table.Param(gp::ReserveStockDeal + r);
-    if (!GivesCard(code)) continue;
-    if (!DealOne({PileGroup::Reserve, r}, code == FaceDownReserveCode)) break;
+    if (!GivesCardOfRow(code)) continue;
+    const bool faceDown = static_cast<ReserveStockDeal>(code) == ReserveStockDeal::WithColumnRows;
+    if (!DealOne({PileGroup::Reserve, r}, faceDown)) break;
   }
 }
 

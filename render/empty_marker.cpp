@@ -1,5 +1,6 @@
 #include "render/empty_marker.h"
 
+#include "engine/codes/redeal_kind.h"
 #include "engine/special_kinds.h"
 
 #include "core/pile_string.h"
@@ -35,7 +36,7 @@ MarkerChoice StockMarker(const Table& table, char sizeLetter) {
   if (HasOwnStockMarker(SpecialKindOf(table))) {
     return {Source::Resource, std::string("W") + sizeLetter + "021"};
   }
-  const bool ownRedeal = table.Param(gp::RedealKind) >= 1;
+  const bool ownRedeal = HasOwnRedeal(table.Param(gp::RedealKind));
   if (ownRedeal && PassLeft(table)) return Keyword("stockup");
   if (table.piles.StockList[WasteIndex].size() < 4) return Keyword("stockstop");
   return Keyword(PassLeft(table) || table.Param(gp::StockPasses) < 0 ? "stockup" : "stockstop");
@@ -45,7 +46,7 @@ MarkerChoice WasteMarker(const Table& table) {
   const int spot = table.Param(gp::StockDrawing);
   if (spot == 1) return Keyword("stockvisible");
   if (table.Param(gp::StockPasses) == 0) return Keyword("stockstop");
-  if (table.Param(gp::RedealKind) < 1 || spot != 0) return {};
+  if (!HasOwnRedeal(table.Param(gp::RedealKind)) || spot != 0) return {};
   return Keyword(PassLeft(table) ? "stockup" : "stockstop");
 }
 

@@ -3,7 +3,10 @@
 
 #include "deal/deal_codes.h"
 #include "deal_fixture.h"
-#include "engine/rule_codes.h"
+#include "engine/codes/direction.h"
+#include "engine/codes/rule_code.h"
+#include "engine/codes/code_of.h"
+#include "engine/ranks.h"
 
 namespace quillon::test {
 namespace {
@@ -18,8 +21,8 @@ class AcesOutTest : public DealTest {
     Set(gp::Foundations, 8);
     for (int k = 0; k < 8; ++k) {
       Set(gp::FoundationBaseRank + k, Ace);
-      Set(gp::FoundationDirection + k, direction::Up);
-      Set(gp::FoundationRule + k, rule::InSuit);
+      Set(gp::FoundationDirection + k, CodeValue(Direction::Up));
+      Set(gp::FoundationRule + k, CodeValue(RuleCode::InSuit));
     }
   }
   void Lay(PileGroup group, int index, const std::string& pile) {
@@ -95,8 +98,8 @@ TEST_F(AcesOutTest, TableauAcesAreReplacedFromTheStockThenTheWaste) {
 
 TEST_F(AcesOutTest, ReserveAcesArePlayedInSuitAndTheRulesMadeAlike) {
   Set(gp::FoundationStart, foundation_start::ReserveAcesReplaced);
-  Set(gp::FoundationRule, rule::AlternateColour);
-  Set(gp::FoundationRule + 1, rule::AnySuit);
+  Set(gp::FoundationRule, CodeValue(RuleCode::AlternateColour));
+  Set(gp::FoundationRule + 1, CodeValue(RuleCode::AnySuit));
   Lay(PileGroup::Reserve, 0, "030001");
   Lay(PileGroup::Reserve, 1, "040");
   Lay(PileGroup::Stock, StockIndex, "010011");
@@ -105,7 +108,7 @@ TEST_F(AcesOutTest, ReserveAcesArePlayedInSuitAndTheRulesMadeAlike) {
   EXPECT_EQ(Foundation(1), "001");
   EXPECT_EQ(Reserve(0), "030010");
   EXPECT_EQ(Reserve(1), "011");
-  for (int k = 0; k < 8; ++k) EXPECT_EQ(table.Param(gp::FoundationRule + k), rule::AlternateColour);
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(table.Param(gp::FoundationRule + k), CodeValue(RuleCode::AlternateColour));
 }
 
 TEST_F(DealTest, ReserveAcesStartTheFoundations) {

@@ -1,6 +1,8 @@
 #include "deal/deal_codes.h"
 #include "deal_fixture.h"
-#include "engine/rule_codes.h"
+#include "engine/codes/base_code.h"
+#include "engine/codes/code_of.h"
+#include "engine/ranks.h"
 
 namespace quillon::test {
 namespace {
@@ -106,7 +108,7 @@ TEST_F(BaseModeTest, EmptyColumnsOneBelowTheFirstBase) {
 
   Set(gp::BaseMode, 0);
   SetRun(gp::TableauBaseRank, {91});
-  Set(gp::FoundationBaseRank, base::AceOfGroup);
+  Set(gp::FoundationBaseRank, CodeValue(BaseCode::AceOfGroup));
   Deal();
   EXPECT_EQ(table.Param(gp::TableauBaseRank), 91) << "a first base that is no rank settles nothing";
 }

@@ -2,7 +2,9 @@
 
 #include "deal/deal_codes.h"
 #include "deal_fixture.h"
-#include "engine/rule_codes.h"
+#include "engine/codes/rule_code.h"
+#include "engine/codes/code_of.h"
+#include "engine/ranks.h"
 
 namespace quillon::test {
 namespace {
@@ -160,7 +162,7 @@ TEST_F(DealTypeTest, BottomCardsThatTheFoundationsTake) {
   Set(gp::DealType, deal_type::BottomCardsToFoundations);
   Columns(4, 3);
   SetRun(gp::FoundationBaseRank, {-1, -1, -1, -1});
-  Set(gp::FoundationRule + 2, rule::NoBuilding);
+  Set(gp::FoundationRule + 2, CodeValue(RuleCode::NoBuilding));
   ForSomeDeals([&] {
     for (int k : {0, 1, 3}) {
       EXPECT_EQ(CardCount(Foundation(k)), 1) << "foundation " << k;

@@ -1,7 +1,7 @@
 #include "engine/codes/special_kind.h"
 #include "deal/deal_codes.h"
 #include "deal_fixture.h"
-#include "engine/rule_codes.h"
+#include "engine/ranks.h"
 
 namespace quillon::test {
 namespace {

@@ -13,7 +13,9 @@
 #include "engine/autoplay_setting.h"
 #include "engine/building_rules.h"
 #include "engine/history_commands.h"
-#include "engine/rule_codes.h"
+#include "engine/codes/base_code.h"
+#include "engine/codes/code_of.h"
+#include "engine/ranks.h"
 #include "play_fixture.h"
 #include "store/settings_keys.h"
 
@@ -155,9 +157,9 @@ TEST_F(AutoplayTest, FoundationsAutoplayMayUse) {
 
 TEST_F(AutoplayTest, FoundationsThatTakeTheChosenRankWaitForTheFirstCard) {
   for (int i = 0; i < 4; ++i) {
-    table.SetParam(gp::FoundationBaseRank + i, base::RankOfStartedFoundations);
+    table.SetParam(gp::FoundationBaseRank + i, CodeValue(BaseCode::RankOfStartedFoundations));
   }
-  table.SetParam(gp::FoundationBaseRank + 3, base::RankOfStartedOrReserve);
+  table.SetParam(gp::FoundationBaseRank + 3, CodeValue(BaseCode::RankOfStartedOrReserve));
   Put(Column(0), {H5});
   EXPECT_FALSE(FinishingSweep(engine));
   EXPECT_EQ(Cards(Column(0)), std::vector<CardCode>{H5});

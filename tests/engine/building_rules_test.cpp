@@ -1,7 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/rule_codes.h"
+#include "engine/codes/base_code.h"
+#include "engine/codes/direction.h"
+#include "engine/codes/rule_code.h"
+#include "engine/codes/code_of.h"
+#include "engine/ranks.h"
 #include "rules_fixture.h"
 
 namespace quillon::test {
@@ -17,7 +21,7 @@ struct Case {
 // A column as Klondike's: kings start empty columns, building down in alternate colours,
 // the first foundation builds from the ace.
 PlacementQuery KlondikeColumn(CardCode destTop, CardCode card) {
-  return {destTop, card, King, Ace, direction::Down, rule::AlternateColour, false, false, 0, true};
+  return {destTop, card, King, Ace, CodeValue(Direction::Down), CodeValue(RuleCode::AlternateColour), false, false, 0, true};
 }
 
 TEST_F(RulesTest, KlondikeLikeColumn) {
@@ -51,7 +55,9 @@ struct BuildCase {
 };
 
 TEST_F(RulesTest, DirectionsAndWrapAround) {
-  using namespace direction;
+  constexpr int Up = CodeValue(Direction::Up);
+  constexpr int Down = CodeValue(Direction::Down);
+  constexpr int UpOrDown = CodeValue(Direction::UpOrDown);
   const std::vector<BuildCase> cases = {
       {"foundation from 7: ace after king", true, Up, 7, 7, true, 0, KingHearts, AceHearts, true},
       {"foundation from ace: no wrap", true, Up, Ace, Ace, true, 0, KingHearts, AceHearts, false},
@@ -76,7 +82,7 @@ TEST_F(RulesTest, DirectionsAndWrapAround) {
        true},
       {"column down, wrap 0: ace is a dead end", false, Down, -1, Ace, false, 0, AceHearts,
        KingHearts, false},
-      {"column down, wrap 0, first base Q: ace is a dead end", false, Down, -1, base::AceOfGroup,
+      {"column down, wrap 0, first base Q: ace is a dead end", false, Down, -1, CodeValue(BaseCode::AceOfGroup),
        false, 0, AceHearts, KingHearts, false},
       {"column down, wrap 2: no wrap", false, Down, -1, Ace, true, 2, AceHearts, KingHearts, false},
       {"column down, wrap 2: plain step", false, Down, -1, Ace, true, 2, KingHearts, QueenHearts,
@@ -95,7 +101,7 @@ TEST_F(RulesTest, DirectionsAndWrapAround) {
   for (const BuildCase& c : cases) {
     table.SetParam(gp::TableauWrapMode, c.wrapMode);
     const PlacementQuery query{c.destTop,     c.card,         c.base,     c.firstBase, c.direction,
-                               rule::AnySuit, c.isFoundation, c.wrapFlag, 0,           false};
+                               CodeValue(RuleCode::AnySuit), c.isFoundation, c.wrapFlag, 0,           false};
     EXPECT_EQ(rules.CanPlaceCard(query), c.expected) << c.what;
   }
 }
@@ -109,30 +115,30 @@ struct RuleCase {
 
 TEST_F(RulesTest, SuitRelationsAndGeneralAliases) {
   const std::vector<RuleCase> cases = {
-      {rule::InSuit, KingHearts, QueenHearts, true},
-      {rule::InSuit, KingSpades, QueenHearts, false},
-      {rule::SameColour, KingDiamonds, QueenHearts, true},
-      {rule::SameColour, KingSpades, QueenHearts, false},
-      {rule::AnySuit, KingSpades, QueenHearts, true},
-      {rule::AlternateColour, KingSpades, QueenHearts, true},
-      {rule::AlternateColour, KingDiamonds, QueenHearts, false},
-      {rule::NoBuilding, KingHearts, QueenHearts, false},
-      {rule::NoBuilding, 0, KingHearts, false},
-      {rule::Closed, KingHearts, QueenHearts, false},
-      {rule::ClosedA, 0, KingHearts, false},
-      {rule::ClosedB, KingHearts, QueenHearts, false},
-      {rule::ClosedC, -1, KingHearts, false},
-      {rule::EmptyOnly, KingHearts, QueenHearts, false},
-      {rule::EmptyOnly, 0, KingHearts, true},
-      {rule::AnySuitAlias, KingSpades, QueenHearts, true},
+      {CodeValue(RuleCode::InSuit), KingHearts, QueenHearts, true},
+      {CodeValue(RuleCode::InSuit), KingSpades, QueenHearts, false},
+      {CodeValue(RuleCode::SameColour), KingDiamonds, QueenHearts, true},
+      {CodeValue(RuleCode::SameColour), KingSpades, QueenHearts, false},
+      {CodeValue(RuleCode::AnySuit), KingSpades, QueenHearts, true},
+      {CodeValue(RuleCode::AlternateColour), KingSpades, QueenHearts, true},
+      {CodeValue(RuleCode::AlternateColour), KingDiamonds, QueenHearts, false},
+      {CodeValue(RuleCode::NoBuilding), KingHearts, QueenHearts, false},
+      {CodeValue(RuleCode::NoBuilding), 0, KingHearts, false},
+      {CodeValue(RuleCode::Closed), KingHearts, QueenHearts, false},
+      {CodeValue(RuleCode::ClosedA), 0, KingHearts, false},
+      {CodeValue(RuleCode::ClosedB), KingHearts, QueenHearts, false},
+      {CodeValue(RuleCode::ClosedC), -1, KingHearts, false},
+      {CodeValue(RuleCode::EmptyOnly), KingHearts, QueenHearts, false},
+      {CodeValue(RuleCode::EmptyOnly), 0, KingHearts, true},
+      {CodeValue(RuleCode::AnySuitAlias), KingSpades, QueenHearts, true},
       {77, KingSpades, QueenHearts, true},
-      {rule::InSuitNoQueenOnKingOrJack, KingHearts, QueenHearts, false},
-      {rule::InSuitNoQueenOnKingOrJack, QueenHearts, JackHearts, true},
-      {rule::InSuitNoQueenOnKingOrJack, QueenSpades, JackHearts, false},
+      {CodeValue(RuleCode::InSuitNoQueenOnKingOrJack), KingHearts, QueenHearts, false},
+      {CodeValue(RuleCode::InSuitNoQueenOnKingOrJack), QueenHearts, JackHearts, true},
+      {CodeValue(RuleCode::InSuitNoQueenOnKingOrJack), QueenSpades, JackHearts, false},
   };
   for (const RuleCase& c : cases) {
     // Both directions, so that the jack-on-queen and the queen-on-king cases build.
-    const PlacementQuery query{c.destTop,  c.card, King, Ace, direction::UpOrDown,
+    const PlacementQuery query{c.destTop,  c.card, King, Ace, CodeValue(Direction::UpOrDown),
                                c.ruleCode, false,  true, 0,   true};
     EXPECT_EQ(rules.CanPlaceCard(query), c.expected)
         << "rule code " << c.ruleCode << ", card " << c.card << " on " << c.destTop;
@@ -141,7 +147,7 @@ TEST_F(RulesTest, SuitRelationsAndGeneralAliases) {
 
 TEST_F(RulesTest, QueenNeverOnJackUnderRuleEleven) {
   const PlacementQuery query{
-      JackHearts, QueenHearts, King, Ace, direction::Up, rule::InSuitNoQueenOnKingOrJack,
+      JackHearts, QueenHearts, King, Ace, CodeValue(Direction::Up), CodeValue(RuleCode::InSuitNoQueenOnKingOrJack),
       false,      true,        0,    true};
   EXPECT_FALSE(rules.CanPlaceCard(query));
 }
@@ -160,30 +166,30 @@ TEST_F(RulesTest, WhatStartsAnEmptyPile) {
   Put(PileGroup::Tableau, 0, "007");
   Put(PileGroup::Reserve, 0, "008");
   const std::vector<EmptyCase> cases = {
-      {"any card", base::AnyCard, Ace, 7, true},
+      {"any card", CodeValue(BaseCode::AnyCard), Ace, 7, true},
       {"base 0 takes nothing", 0, Ace, 7, false},
-      {"base 0 with first base -1 takes any card", 0, base::AnyCard, 7, true},
+      {"base 0 with first base -1 takes any card", 0, CodeValue(BaseCode::AnyCard), 7, true},
       {"a rank base takes that rank", 5, Ace, 5, true},
       {"a rank base refuses another", 5, Ace, 6, false},
       {"a base that is no rank takes nothing", 99, Ace, 7, false},
-      {"R takes nothing even with first base -1", base::NothingR, base::AnyCard, 7, false},
-      {"S takes nothing", base::NothingS, Ace, 1, false},
-      {"V takes a single card", base::SingleCard, Ace, 7, true},
-      {"W takes a card from the stock", base::FromStockOrWaste, Ace, 5, true},
-      {"W takes a card from the waste", base::FromStockOrWaste, Ace, 6, true},
-      {"W refuses a column card", base::FromStockOrWaste, Ace, 7, false},
-      {"X refuses a column card", base::NotFromTableau, Ace, 7, false},
-      {"X takes a reserve card", base::NotFromTableau, Ace, 8, true},
-      {"backquote: a reserve card while reserves hold cards", base::ReserveThenWaste, Ace, 8, true},
-      {"backquote: not the waste while reserves hold cards", base::ReserveThenWaste, Ace, 6, false},
-      {"backquote: never a column card", base::ReserveThenWaste, Ace, 7, false},
-      {"93 with no foundation started: a reserve card", base::RankOfStartedOrReserve, Ace, 8, true},
-      {"93 with no foundation started: not a waste card", base::RankOfStartedOrReserve, Ace, 6,
+      {"R takes nothing even with first base -1", CodeValue(BaseCode::SequencesAnySuit), CodeValue(BaseCode::AnyCard), 7, false},
+      {"S takes nothing", CodeValue(BaseCode::SequencesInSuitS), Ace, 1, false},
+      {"V takes a single card", CodeValue(BaseCode::SingleCard), Ace, 7, true},
+      {"W takes a card from the stock", CodeValue(BaseCode::FromStockOrWaste), Ace, 5, true},
+      {"W takes a card from the waste", CodeValue(BaseCode::FromStockOrWaste), Ace, 6, true},
+      {"W refuses a column card", CodeValue(BaseCode::FromStockOrWaste), Ace, 7, false},
+      {"X refuses a column card", CodeValue(BaseCode::NotFromTableau), Ace, 7, false},
+      {"X takes a reserve card", CodeValue(BaseCode::NotFromTableau), Ace, 8, true},
+      {"backquote: a reserve card while reserves hold cards", CodeValue(BaseCode::ReserveThenWaste), Ace, 8, true},
+      {"backquote: not the waste while reserves hold cards", CodeValue(BaseCode::ReserveThenWaste), Ace, 6, false},
+      {"backquote: never a column card", CodeValue(BaseCode::ReserveThenWaste), Ace, 7, false},
+      {"93 with no foundation started: a reserve card", CodeValue(BaseCode::RankOfStartedOrReserve), Ace, 8, true},
+      {"93 with no foundation started: not a waste card", CodeValue(BaseCode::RankOfStartedOrReserve), Ace, 6,
        false},
-      {"92 with no foundation started: any card", base::RankOfStartedFoundations, Ace, 7, true},
+      {"92 with no foundation started: any card", CodeValue(BaseCode::RankOfStartedFoundations), Ace, 7, true},
   };
   for (const EmptyCase& c : cases) {
-    const PlacementQuery query{0,     c.card, c.base, c.firstBase, direction::Down, rule::AnySuit,
+    const PlacementQuery query{0,     c.card, c.base, c.firstBase, CodeValue(Direction::Down), CodeValue(RuleCode::AnySuit),
                                false, false,  1,      true};
     EXPECT_EQ(rules.CanPlaceCard(query), c.expected) << c.what;
   }
@@ -192,7 +198,7 @@ TEST_F(RulesTest, WhatStartsAnEmptyPile) {
 TEST_F(RulesTest, EmptyPileLetterCodesFollowTheTable) {
   engine.carry.single = false;
   const PlacementQuery single{
-      0, 7, base::SingleCard, Ace, direction::Down, rule::AnySuit, false, false, 1, true};
+      0, 7, CodeValue(BaseCode::SingleCard), Ace, CodeValue(Direction::Down), CodeValue(RuleCode::AnySuit), false, false, 1, true};
   EXPECT_FALSE(rules.CanPlaceCard(single)) << "V refuses a run";
 
   Put(PileGroup::Stock, WasteIndex, "006");
@@ -200,13 +206,13 @@ TEST_F(RulesTest, EmptyPileLetterCodesFollowTheTable) {
   Put(PileGroup::Foundation, 1, "018");
   auto startsWith = [&](int code, CardCode card) {
     return rules.CanPlaceCard(
-        {0, card, code, Ace, direction::Down, rule::AnySuit, false, false, 1, true});
+        {0, card, code, Ace, CodeValue(Direction::Down), CodeValue(RuleCode::AnySuit), false, false, 1, true});
   };
-  EXPECT_TRUE(startsWith(base::RankOfStartedFoundations, 31))
+  EXPECT_TRUE(startsWith(CodeValue(BaseCode::RankOfStartedFoundations), 31))
       << "a 5 matches both started foundations";
-  EXPECT_FALSE(startsWith(base::RankOfStartedFoundations, 6));
-  EXPECT_TRUE(startsWith(base::RankOfStartedOrReserve, 44)) << "once started, a 5 from anywhere";
-  EXPECT_TRUE(startsWith(base::ReserveThenWaste, 6)) << "no reserve holds cards: the waste's card";
+  EXPECT_FALSE(startsWith(CodeValue(BaseCode::RankOfStartedFoundations), 6));
+  EXPECT_TRUE(startsWith(CodeValue(BaseCode::RankOfStartedOrReserve), 44)) << "once started, a 5 from anywhere";
+  EXPECT_TRUE(startsWith(CodeValue(BaseCode::ReserveThenWaste), 6)) << "no reserve holds cards: the waste's card";
 }
 
 TEST_F(RulesTest, StockGateKeepsTableauCardsBack) {
@@ -216,10 +222,10 @@ TEST_F(RulesTest, StockGateKeepsTableauCardsBack) {
   };
   auto toColumn = [&]() {
     return rules.CanPlaceCard(
-        {0, AceHearts, -1, Ace, direction::Down, rule::AnySuit, false, false, 0, true});
+        {0, AceHearts, -1, Ace, CodeValue(Direction::Down), CodeValue(RuleCode::AnySuit), false, false, 0, true});
   };
   table.SetParam(gp::FoundationBaseRank, Ace);
-  table.SetParam(gp::FoundationDirection, direction::Up);
+  table.SetParam(gp::FoundationDirection, CodeValue(Direction::Up));
   table.SetParam(gp::StockGate, 1);
   Put(PileGroup::Stock, WasteIndex, "030");
   EXPECT_FALSE(toFoundation()) << "gate 1 with cards in the waste";
@@ -237,8 +243,8 @@ class PlaceOnFoundationTest : public RulesTest {
     RulesTest::SetUp();
     for (int i = 0; i < 4; ++i) {
       table.SetParam(gp::FoundationBaseRank + i, Ace);
-      table.SetParam(gp::FoundationDirection + i, direction::Up);
-      table.SetParam(gp::FoundationRule + i, rule::InSuit);
+      table.SetParam(gp::FoundationDirection + i, CodeValue(Direction::Up));
+      table.SetParam(gp::FoundationRule + i, CodeValue(RuleCode::InSuit));
     }
   }
 };

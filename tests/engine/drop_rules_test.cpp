@@ -3,7 +3,12 @@
 
 #include "engine/building_rules.h"
 #include "engine/carried_cards.h"
-#include "engine/rule_codes.h"
+#include "engine/codes/reserve_rule.h"
+#include "engine/codes/rule_code.h"
+#include "engine/codes/run_carrying.h"
+#include "engine/codes/run_order.h"
+#include "engine/codes/code_of.h"
+#include "engine/ranks.h"
 #include "play_fixture.h"
 
 namespace quillon::test {
@@ -44,7 +49,7 @@ TEST_F(PlayTest, TableauDropsFollowTheColumnsRules) {
 }
 
 TEST_F(PlayTest, RunsMoveOnlyInOrderAndNeverBackOntoTheirColumn) {
-  table.SetParam(gp::RunOrder, run_order::ByColumnRule);
+  table.SetParam(gp::RunOrder, CodeValue(RunOrder::ByColumnRule));
   Put(Column(0), {KingS, QueenH, JackC});
   Put(Column(1), {KingH});
   Put(Column(2), {SixH, FiveH, FourC});  // six and five of one colour: out of order
@@ -57,7 +62,7 @@ TEST_F(PlayTest, RunsMoveOnlyInOrderAndNeverBackOntoTheirColumn) {
   EXPECT_FALSE(rules.CanDropOnTableau(3, SixH)) << "six and five of hearts";
   EXPECT_FALSE(rules.CheckRunOrder(SixH, 3));
   EXPECT_TRUE(rules.CheckRunOrder(FiveH, 3));
-  table.SetParam(gp::RunOrder, run_order::None);
+  table.SetParam(gp::RunOrder, CodeValue(RunOrder::None));
   EXPECT_TRUE(rules.CanDropOnTableau(3, SixH)) << "without an order check only the base counts";
 }
 
@@ -71,12 +76,12 @@ TEST_F(PlayTest, RunLengthFollowsFreeCellsAndSpaces) {
   };
   // Four columns: column 0 holds the run, column 1 a card; columns 2 and 3 may be empty.
   const std::vector<Case> cases = {
-      {run_rule::FreeCellsAndSpaces, 2, 0, false, 3},
-      {run_rule::FreeCellsAndSpaces, 2, 1, false, 4},
-      {run_rule::FreeCellsAndSpaces, 2, 1, true, 3},
-      {run_rule::FreeCellsAndSpaces, 0, 2, true, 2},
-      {run_rule::FreeCellsAndSpacesB, 1, 1, false, 2},
-      {run_rule::FreeCellsAndSpacesB, 1, 0, false, 2},
+      {CodeValue(RunCarrying::FreeCellsAndSpaces), 2, 0, false, 3},
+      {CodeValue(RunCarrying::FreeCellsAndSpaces), 2, 1, false, 4},
+      {CodeValue(RunCarrying::FreeCellsAndSpaces), 2, 1, true, 3},
+      {CodeValue(RunCarrying::FreeCellsAndSpaces), 0, 2, true, 2},
+      {CodeValue(RunCarrying::FreeCellsAndSpacesB), 1, 1, false, 2},
+      {CodeValue(RunCarrying::FreeCellsAndSpacesB), 1, 0, false, 2},
       {3, 0, 0, false, 3},
       {-7, 0, 0, false, 1},
       {-7, 0, 2, false, 2},
@@ -111,7 +116,7 @@ TEST_F(PlayTest, FoundationDropsNeedSingleCardsAndRoom) {
   table.SetParam(gp::FoundationCapacity, 0);
   EXPECT_FALSE(rules.CanDropOnFoundation(0, AceH)) << "a full foundation";
   table.SetParam(gp::FoundationCapacity, 13);
-  table.SetParam(gp::FoundationRule + 1, foundation_rule::QueenOnEmpty);
+  table.SetParam(gp::FoundationRule + 1, CodeValue(RuleCode::QueenOnEmpty));
   EXPECT_FALSE(rules.CanDropOnFoundation(1, AceH));
   EXPECT_TRUE(rules.CanDropOnFoundation(1, QueenS));
 }
@@ -124,25 +129,24 @@ TEST_F(PlayTest, ReserveRules) {
     bool single;
     bool expected;
   };
-  using namespace reserve_rule;
   const std::vector<Case> cases = {
       {0, {}, QueenH, true, true},
       {0, {}, QueenH, false, false},
       {0, {AceH}, QueenH, true, false},
-      {Nothing, {}, QueenH, true, false},
-      {Anything, {AceH}, QueenH, false, true},
-      {reserve_rule::Jack, {}, JackC, true, true},
-      {reserve_rule::Queen, {}, JackC, true, false},
-      {reserve_rule::Queen, {}, QueenH, true, true},
-      {reserve_rule::Queen, {AceH}, QueenH, true, false},
-      {reserve_rule::King, {}, KingH, true, true},
-      {Aces, {}, AceH, true, true},
-      {Aces, {AceH}, AceD, true, false},
-      {Aces, {AceH}, AceS, true, true},
-      {UpInSuit, {FiveH}, SixH, true, true},
-      {UpInSuit, {FiveH}, SixC, true, false},
-      {FaceCard, {}, JackC, true, true},
-      {FaceCard, {}, FiveC, true, false},
+      {CodeValue(ReserveRule::Nothing), {}, QueenH, true, false},
+      {CodeValue(ReserveRule::Anything), {AceH}, QueenH, false, true},
+      {CodeValue(ReserveRule::Jack), {}, JackC, true, true},
+      {CodeValue(ReserveRule::Queen), {}, JackC, true, false},
+      {CodeValue(ReserveRule::Queen), {}, QueenH, true, true},
+      {CodeValue(ReserveRule::Queen), {AceH}, QueenH, true, false},
+      {CodeValue(ReserveRule::King), {}, KingH, true, true},
+      {CodeValue(ReserveRule::Aces), {}, AceH, true, true},
+      {CodeValue(ReserveRule::Aces), {AceH}, AceD, true, false},
+      {CodeValue(ReserveRule::Aces), {AceH}, AceS, true, true},
+      {CodeValue(ReserveRule::UpInSuit), {FiveH}, SixH, true, true},
+      {CodeValue(ReserveRule::UpInSuit), {FiveH}, SixC, true, false},
+      {CodeValue(ReserveRule::FaceCard), {}, JackC, true, true},
+      {CodeValue(ReserveRule::FaceCard), {}, FiveC, true, false},
   };
   for (const Case& c : cases) {
     table.SetParam(gp::ReserveRule + 1, c.rule);
@@ -197,8 +201,8 @@ TEST_F(PlayTest, CardsThatCouldNotBeLiftedAreNeverDropped) {
 }
 
 TEST_F(PlayTest, BuildingOnTheTableauWaitsForAnEmptyStock) {
-  table.SetParam(gp::TableauRule, tableau_rule::BuildWhenStockEmpty);
-  table.SetParam(gp::TableauRule + 1, rule::AlternateColour);
+  table.SetParam(gp::TableauRule, CodeValue(RuleCode::BuildWhenStockEmpty));
+  table.SetParam(gp::TableauRule + 1, CodeValue(RuleCode::AlternateColour));
   Put(Column(1), {KingS});
   Put(Waste(), {QueenH});
   Put(Stock(), {AceD}, "0");
@@ -229,15 +233,15 @@ TEST_F(PlayTest, LiftRulesForRuns) {
     bool lifts;
   };
   const std::vector<Case> cases = {
-      {run_rule::NoLimit, {SevenS, SixH, FiveC}, SixH, true},
-      {run_rule::KingOrSingle, {KingS, QueenH}, KingS, true},
-      {run_rule::KingOrSingle, {QueenS, JackC}, QueenS, false},
-      {run_rule::KingOrSingle, {QueenS, JackC}, JackC, true},
-      {run_rule::SingleOrWholeColumn, {QueenS, JackC, TwoH}, QueenS, true},
-      {run_rule::SingleOrWholeColumn, {QueenS, JackC, TwoH}, JackC, false},
-      {run_rule::FirstOrLastOrGaps, {QueenS, JackC, TwoH}, JackC, false},
-      {run_rule::FirstOrLastOrGaps, {EmptySlot, JackC, TwoH}, JackC, true},
-      {run_rule::SingleOrDraw, {QueenS, JackC}, QueenS, false},
+      {CodeValue(RunCarrying::NoLimit), {SevenS, SixH, FiveC}, SixH, true},
+      {CodeValue(RunCarrying::KingOrSingle), {KingS, QueenH}, KingS, true},
+      {CodeValue(RunCarrying::KingOrSingle), {QueenS, JackC}, QueenS, false},
+      {CodeValue(RunCarrying::KingOrSingle), {QueenS, JackC}, JackC, true},
+      {CodeValue(RunCarrying::SingleOrWholeColumn), {QueenS, JackC, TwoH}, QueenS, true},
+      {CodeValue(RunCarrying::SingleOrWholeColumn), {QueenS, JackC, TwoH}, JackC, false},
+      {CodeValue(RunCarrying::FirstOrLastOrGaps), {QueenS, JackC, TwoH}, JackC, false},
+      {CodeValue(RunCarrying::FirstOrLastOrGaps), {EmptySlot, JackC, TwoH}, JackC, true},
+      {CodeValue(RunCarrying::SingleOrDraw), {QueenS, JackC}, QueenS, false},
       {1, {QueenS, JackC}, QueenS, false},
       {2, {QueenS, JackC}, QueenS, true},
   };

@@ -1,6 +1,10 @@
 #include <vector>
 
-#include "engine/rule_codes.h"
+#include "engine/codes/base_code.h"
+#include "engine/codes/direction.h"
+#include "engine/codes/rule_code.h"
+#include "engine/codes/code_of.h"
+#include "engine/ranks.h"
 #include "rules_fixture.h"
 
 namespace quillon::test {
@@ -13,7 +17,7 @@ class GroupTest : public RulesTest {
     table.SetParam(gp::Foundations, count);
     for (int i = 0; i < count; ++i) {
       table.SetParam(gp::FoundationBaseRank + i, letter);
-      table.SetParam(gp::FoundationDirection + i, direction::Up);
+      table.SetParam(gp::FoundationDirection + i, CodeValue(Direction::Up));
     }
   }
   bool Starts(int foundation, CardCode card) {
@@ -22,7 +26,7 @@ class GroupTest : public RulesTest {
 };
 
 TEST_F(GroupTest, AceGroupStaysBalancedInColour) {
-  MakeGroup(base::AceOfGroup, 4);
+  MakeGroup(CodeValue(BaseCode::AceOfGroup), 4);
   EXPECT_FALSE(Starts(0, TwoHearts)) << "the group starts with aces";
   EXPECT_TRUE(Starts(0, AceHearts));
   Put(PileGroup::Foundation, 0, "001");
@@ -33,7 +37,7 @@ TEST_F(GroupTest, AceGroupStaysBalancedInColour) {
 }
 
 TEST_F(GroupTest, DistinctSuitGroupsRefuseASuitTwice) {
-  MakeGroup(base::KingOfDistinctGroup, 4);
+  MakeGroup(CodeValue(BaseCode::KingOfDistinctGroup), 4);
   Put(PileGroup::Foundation, 0, "013");
   EXPECT_FALSE(Starts(1, KingHeartsDeck2)) << "a second king of hearts";
   EXPECT_TRUE(Starts(1, KingDiamonds)) << "two red kings keep the group balanced";
@@ -44,28 +48,28 @@ TEST_F(GroupTest, DistinctSuitGroupsRefuseASuitTwice) {
 }
 
 TEST_F(GroupTest, TwoGroupsAreCountedApart) {
-  MakeGroup(base::AceOfDistinctGroup, 8);
-  for (int i = 4; i < 8; ++i) table.SetParam(gp::FoundationBaseRank + i, base::TwoOfDistinctGroup);
+  MakeGroup(CodeValue(BaseCode::AceOfDistinctGroup), 8);
+  for (int i = 4; i < 8; ++i) table.SetParam(gp::FoundationBaseRank + i, CodeValue(BaseCode::TwoOfDistinctGroup));
   Put(PileGroup::Foundation, 0, "001");
   EXPECT_FALSE(Starts(1, AceHeartsDeck2)) << "aces group holds hearts already";
   EXPECT_TRUE(Starts(4, TwoHearts)) << "the twos group is another group";
 }
 
 TEST_F(GroupTest, SmallGroupsStillStart) {
-  MakeGroup(base::AceOfGroup, 1);
+  MakeGroup(CodeValue(BaseCode::AceOfGroup), 1);
   EXPECT_TRUE(Starts(0, AceHearts)) << "a group of one";
-  MakeGroup(base::AceOfGroup, 3);
+  MakeGroup(CodeValue(BaseCode::AceOfGroup), 3);
   Put(PileGroup::Foundation, 0, "001");
   Put(PileGroup::Foundation, 1, "040");
   EXPECT_TRUE(Starts(2, AceDiamonds)) << "an odd group may hold one colour more";
   // A column whose empty base is the letter, with no foundation of that group.
   table.SetParam(gp::Foundations, 0);
-  EXPECT_TRUE(rules.CanPlaceCard({0, AceHearts, base::AceOfGroup, Ace, direction::Down,
-                                  rule::AnySuit, false, false, 0, true}));
+  EXPECT_TRUE(rules.CanPlaceCard({0, AceHearts, CodeValue(BaseCode::AceOfGroup), Ace, CodeValue(Direction::Down),
+                                  CodeValue(RuleCode::AnySuit), false, false, 0, true}));
 }
 
 TEST_F(GroupTest, AJokerOnAGroupIsReported) {
-  MakeGroup(base::AceOfDistinctGroup, 4);
+  MakeGroup(CodeValue(BaseCode::AceOfDistinctGroup), 4);
   Put(PileGroup::Foundation, 0, "209");
   EXPECT_TRUE(Starts(1, AceHearts));
   ASSERT_EQ(view.messages.size(), 1u);

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "engine/rule_codes.h"
+#include "engine/ranks.h"
 
 namespace quillon::test {
 namespace {

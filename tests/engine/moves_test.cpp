@@ -2,7 +2,9 @@
 // sent out, the first-move switches.
 #include "engine/carried_cards.h"
 #include "engine/moves.h"
-#include "engine/rule_codes.h"
+#include "engine/codes/rule_code.h"
+#include "engine/codes/code_of.h"
+#include "engine/ranks.h"
 #include "play_fixture.h"
 
 namespace quillon::test {
@@ -105,9 +107,9 @@ TEST_F(PlayTest, AFinishedSequenceGoesOut) {
     bool goesOut;
   };
   const Case cases[] = {
-      {82, rule::AnySuit, false, true},     {97, rule::AnySuit, false, false},
-      {97, rule::AnySuit, true, true},      {82, rule::InSuit, false, false},
-      {98, rule::AnySuit, true, true},      {0, rule::AnySuit, true, false},
+      {82, CodeValue(RuleCode::AnySuit), false, true},     {97, CodeValue(RuleCode::AnySuit), false, false},
+      {97, CodeValue(RuleCode::AnySuit), true, true},      {82, CodeValue(RuleCode::InSuit), false, false},
+      {98, CodeValue(RuleCode::AnySuit), true, true},      {0, CodeValue(RuleCode::AnySuit), true, false},
   };
   for (const Case& c : cases) {
     table.piles.Clear();
