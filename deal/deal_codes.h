@@ -55,7 +55,4 @@ inline constexpr int ReserveAcesReplaced = 98;
 inline constexpr int ChosenCode = 99;  // above: the card with code c - 100
 }  // namespace foundation_start
 
-// Tableau spreading type that leaves a free slot behind every card of column 0.
-inline constexpr int SpreadingWithGaps = 8;
-
 }  // namespace quillon

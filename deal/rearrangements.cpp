@@ -1,4 +1,5 @@
 #include "deal/rearrangements.h"
+#include "engine/codes/spreading.h"
 
 #include <algorithm>
 #include <set>
@@ -311,7 +312,7 @@ void RearrangeByDealType(DealContext& deal) {
 }
 
 void SpreadColumnWithGaps(DealContext& deal) {
-  if (deal.Param(gp::TableauSpreading) != SpreadingWithGaps || deal.Columns() == 0) return;
+  if (static_cast<TableauSpreading>(deal.Param(gp::TableauSpreading)) != TableauSpreading::GridWithGaps || deal.Columns() == 0) return;
   PileString& column = deal.Column(0);
   PileString spread;
   for (int i = 0; i < CardCount(column); ++i)

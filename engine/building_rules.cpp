@@ -7,26 +7,16 @@
 #include "engine/game_family_rules.h"
 #include "engine/codes/base_code.h"
 #include "engine/codes/direction.h"
+#include "engine/codes/play_switches.h"
 #include "engine/codes/rule_code.h"
+#include "engine/codes/wrap_mode.h"
 #include "engine/codes/code_of.h"
 #include "engine/ranks.h"
 
 namespace quillon {
 
 namespace {
-// A stock gate of 1 keeps tableau cards off the foundations while the stock or the waste
-// holds cards; 2 and 3 keep tableau cards where they are.
-constexpr int GateFoundationsOnly = 1;
-constexpr int GateAllMovesA = 2;
-constexpr int GateAllMovesB = 3;
-
-// Foundation-group switch: four distinct suits, or colours alternating.
-constexpr int GroupDistinctSuits = 1;
-constexpr int GroupAlternateColours = 2;
 constexpr int DistinctSuitGroup[] = {0, 1, 2, 3};
-
-// Wrap mode 2: plain one-step building, no dead end and no wrap-around.
-constexpr int WrapModePlain = 2;
 
 bool SuitRelationHolds(int relation, CardCode below, CardCode card) {
   switch (static_cast<RuleCode>(relation)) {
@@ -77,9 +67,9 @@ bool BuildingRules::CanPlaceCard(const PlacementQuery& query) const {
 
 bool BuildingRules::StockGateRefuses(const PlacementQuery& query) const {
   const Table& table = engine_.table;
-  const int gate = table.Param(gp::StockGate);
-  const bool gated = (query.isFoundation && gate == GateFoundationsOnly) || gate == GateAllMovesA ||
-                     gate == GateAllMovesB;
+  const StockGate gate = CodeOf<StockGate>(table, gp::StockGate);
+  const bool gated = (query.isFoundation && gate == StockGate::FoundationsOnly) ||
+                     gate == StockGate::AllMovesA || gate == StockGate::AllMovesB;
   if (!gated) return false;
   const bool stockHoldsCards =
       !table.piles.StockList[StockIndex].empty() || !table.piles.StockList[WasteIndex].empty();
@@ -122,7 +112,7 @@ bool BuildingRules::BuildsWithoutWrap(const PlacementQuery& query) const {
   if (query.isFoundation || query.pileIndex < 0 || query.pileIndex >= MaxTableauColumns) {
     return false;
   }
-  return engine_.table.Param(gp::TableauWrapMode + query.pileIndex) == WrapModePlain;
+  return CodeOf<WrapMode>(engine_.table, gp::TableauWrapMode + query.pileIndex) == WrapMode::Plain;
 }
 
 bool BuildingRules::AcceptsOnCard(const PlacementQuery& query, int suitRelation) const {
@@ -167,12 +157,12 @@ bool BuildingRules::AcceptsOnCard(const PlacementQuery& query, int suitRelation)
 
 bool BuildingRules::PassesFoundationEpilogue(const PlacementQuery& query) const {
   if (!query.isFoundation || !IsNoCard(query.destTop)) return true;
-  switch (engine_.table.Param(gp::FoundationGroup)) {
-    case GroupDistinctSuits:
+  switch (CodeOf<FoundationGroup>(engine_.table, gp::FoundationGroup)) {
+    case FoundationGroup::DistinctSuits:
       return FoundationSuitsDistinct(DistinctSuitGroup[0], DistinctSuitGroup[1],
                                      DistinctSuitGroup[2], DistinctSuitGroup[3], query.pileIndex,
                                      query.card);
-    case GroupAlternateColours:
+    case FoundationGroup::AlternateColours:
       return FoundationColoursAlternate(query.card, query.pileIndex);
     default:
       return true;

@@ -4,6 +4,7 @@
 
 #include "engine/building_rules.h"
 #include "engine/card_location.h"
+#include "engine/codes/lifting.h"
 #include "engine/codes/run_carrying.h"
 #include "engine/codes/code_of.h"
 #include "engine/ranks.h"
@@ -76,18 +77,19 @@ bool CanLiftRun(const Engine& engine, CardCode card, bool toEmptyColumn) {
   }
 }
 
-}  // namespace quillon
-
-namespace quillon {
+bool FoundationTopLifts(const Table& table, PileRef foundation) {
+  const PileString& pile = table.piles.Pile(foundation);
+  if (pile.empty()) return false;
+  switch (CodeOf<FoundationLifting>(table, gp::FoundationLifting)) {
+    case FoundationLifting::TopCard: return true;
+    case FoundationLifting::TopAboveBase: return CardCount(pile) >= 2;
+    case FoundationLifting::Joker: return IsJoker(TopCode(pile));
+    case FoundationLifting::Never: return false;
+  }
+  return false;
+}
 
 namespace {
-constexpr int FoundationTopLifts = 1;
-constexpr int FoundationTopLiftsOnTwo = 2;
-constexpr int FoundationJokerLifts = 3;
-constexpr int ReserveWholeFan = -11;
-constexpr int ReserveLocked = -14;
-constexpr int NoTableauLifting = 0;
-
 bool RunFaceUp(const Table& table, const std::vector<CardCode>& run) {
   return std::all_of(run.begin(), run.end(), [&](CardCode c) {
     return c != EmptySlot && table.cardTable.IsFaceUp(c);
@@ -105,22 +107,15 @@ bool CanBeCarried(const Engine& engine, CardCode card) {
            table.Param(gp::WasteNoAutoplay) == 0;
   }
   if (LiesIn(at, PileGroup::Foundation)) {
-    const PileString& pile = table.piles.Pile(*at);
-    if (!single || TopCode(pile) != card) return false;
-    switch (table.Param(gp::FoundationLifting)) {
-      case FoundationTopLifts: return true;
-      case FoundationTopLiftsOnTwo: return CardCount(pile) >= 2;
-      case FoundationJokerLifts: return IsJoker(card);
-      default: return false;
-    }
+    return single && TopCode(table.piles.Pile(*at)) == card && FoundationTopLifts(table, *at);
   }
   if (LiesIn(at, PileGroup::Reserve)) {
     const PileString& pile = table.piles.Pile(*at);
-    const int rule = table.Param(gp::ReserveLifting);
-    if (rule == ReserveLocked) return false;
-    return (single && TopCode(pile) == card) || rule == ReserveWholeFan;
+    const auto rule = CodeOf<ReserveLifting>(table, gp::ReserveLifting);
+    if (rule == ReserveLifting::Locked) return false;
+    return (single && TopCode(pile) == card) || rule == ReserveLifting::WholeFan;
   }
-  if (!LiesIn(at, PileGroup::Tableau) || table.Param(gp::RunCarrying) == NoTableauLifting) {
+  if (!LiesIn(at, PileGroup::Tableau) || CodeOf<RunCarrying>(table, gp::RunCarrying) == RunCarrying::NoLifting) {
     return false;
   }
   const int column = at->index;

@@ -16,6 +16,9 @@ void CarryCards(Engine& engine, CardCode card, bool singleCard);
 // Nothing is carried any more.
 void EndCarry(Engine& engine);
 
+// Whether the foundation's top card may be taken back by the player.
+bool FoundationTopLifts(const Table& table, PileRef foundation);
+
 // Whether the run from the card may be lifted under the game's run-carrying rule.
 bool CanLiftRun(const Engine& engine, CardCode card, bool toEmptyColumn);
 

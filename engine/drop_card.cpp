@@ -10,6 +10,7 @@
 #include "engine/pile_geometry.h"
 #include "engine/carried_cards.h"
 #include "engine/moves.h"
+#include "engine/codes/play_switches.h"
 #include "engine/codes/rule_code.h"
 #include "engine/codes/code_of.h"
 #include "engine/ranks.h"
@@ -19,8 +20,6 @@ namespace quillon {
 namespace {
 constexpr int MaxCandidates = 4;
 constexpr int SampleStep = 50;
-constexpr int WasteDropAllowed = 2;
-constexpr int WasteNeverTarget = 4;
 constexpr int FirstMoveDoneValue = 1;
 
 bool Inside(int x, int y, const CardRect& r) {
@@ -77,7 +76,8 @@ std::vector<PileRef> DropResolver::FindDropCandidates(const CardRect& dragRect) 
   consider(PileGroup::Foundation, std::clamp(table.Param(gp::Foundations), 0, MaxFoundations));
   consider(PileGroup::Tableau, std::clamp(table.Param(gp::TableauColumns), 0, MaxTableauColumns));
   consider(PileGroup::Reserve, std::clamp(table.Param(gp::Reserves), 0, MaxReserves));
-  if (table.Param(gp::WasteAutoplayB) != WasteNeverTarget && table.Param(gp::StockPiles) > 1) {
+  if (CodeOf<WasteTarget>(table, gp::WasteAutoplayB) != WasteTarget::Absent &&
+      table.Param(gp::StockPiles) > 1) {
     consider(PileGroup::Stock, 1);
   }
   std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
@@ -94,7 +94,10 @@ std::vector<PileRef> DropResolver::FindDropCandidates(const CardRect& dragRect) 
 
 bool DropResolver::WasteTakes(CardCode card) const {
   const Table& table = engine_.table;
-  if (table.Param(gp::WasteAutoplayA) != WasteDropAllowed || !engine_.carry.single) return false;
+  if (CodeOf<WasteDrops>(table, gp::WasteAutoplayA) != WasteDrops::NeighbourInSuit ||
+      !engine_.carry.single) {
+    return false;
+  }
   const CardCode top = TopCode(table.piles.StockList[WasteIndex]);
   if (IsNoCard(top) || CardSuit(top) != CardSuit(card)) return false;
   const int d = std::abs(CardRank(top) - CardRank(card));
@@ -133,7 +136,7 @@ bool DropResolver::DropCard(CardCode card, const CardRect& dragRect, std::option
     std::erase_if(candidates, [](PileRef c) { return c.group != PileGroup::Foundation; });
   }
   bool tableauRefused = false;
-  if (table.Param(gp::TableauRule) == CodeValue(RuleCode::BuildWhenStockEmpty) &&
+  if (CodeOf<RuleCode>(table, gp::TableauRule) == RuleCode::BuildWhenStockEmpty &&
       !table.piles.StockList[StockIndex].empty()) {
     tableauRefused = std::erase_if(
         candidates, [](PileRef c) { return c.group == PileGroup::Tableau; }) > 0;

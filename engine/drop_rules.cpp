@@ -9,6 +9,7 @@
 #include "engine/carried_cards.h"
 #include "engine/codes/base_code.h"
 #include "engine/codes/reserve_rule.h"
+#include "engine/codes/play_switches.h"
 #include "engine/codes/rule_code.h"
 #include "engine/codes/run_carrying.h"
 #include "engine/codes/run_order.h"
@@ -18,7 +19,6 @@
 namespace quillon {
 
 namespace {
-constexpr int NoCapacity = -1;
 constexpr int ThirdPass = 3;
 constexpr int WholeDeckCards = 52;
 constexpr int ReserveOneKingLimit = 3;
@@ -70,11 +70,11 @@ bool BuildingRules::CanDropOnFoundation(int i, CardCode card) const {
   if (!engine_.carry.single) return false;
   const Table& table = engine_.table;
   const PileString& pile = table.piles.FoundationList[i];
-  const int ruleCode = table.Param(gp::FoundationRule + i);
-  if (ruleCode == CodeValue(RuleCode::QueenOnEmpty)) {
+  const RuleCode ruleCode = CodeOf<RuleCode>(table, gp::FoundationRule + i);
+  if (ruleCode == RuleCode::QueenOnEmpty) {
     return pile.empty() && CardRank(card) == Queen;
   }
-  if (ruleCode == CodeValue(RuleCode::NoAceBelowTableauTop)) {
+  if (ruleCode == RuleCode::NoAceBelowTableauTop) {
     if (CardRank(card) == Ace) return false;
     const int columns = Clamp(table.Param(gp::TableauColumns), MaxTableauColumns);
     for (int c = 0; c < columns; ++c) {
@@ -84,10 +84,9 @@ bool BuildingRules::CanDropOnFoundation(int i, CardCode card) const {
     }
     return false;
   }
-  const bool uncapped =
-      ruleCode == CodeValue(RuleCode::WholeDeck) || ruleCode == CodeValue(RuleCode::Uncapped);
+  const bool uncapped = ruleCode == RuleCode::WholeDeck || ruleCode == RuleCode::Uncapped;
   if (!uncapped && CardCount(pile) >= table.Param(gp::FoundationCapacity)) return false;
-  if (ruleCode == CodeValue(RuleCode::WholeDeck) && CardCount(pile) >= WholeDeckCards) return false;
+  if (ruleCode == RuleCode::WholeDeck && CardCount(pile) >= WholeDeckCards) return false;
   const int base = table.Param(gp::FoundationBaseRank + i);
   return CanPlaceCard(FoundationQuery(i, card, base, true));
 }
@@ -114,10 +113,14 @@ bool BuildingRules::CanDropOnTableau(int i, CardCode card) const {
   query.byPlayer = true;
   if (!CanPlaceCard(query)) return false;
   const bool run = !engine_.carry.single;
-  if (query.ruleCode == CodeValue(RuleCode::SingleOnCards) && !pile.empty() && run) return false;
-  if (run && table.Param(gp::RunOrder) != CodeValue(RunOrder::None) && !CheckRunOrder(card, i)) return false;
-  if (run && table.Param(gp::RunCarrying) == CodeValue(RunCarrying::FreeCellsAndSpaces) && pile.empty() &&
-      !MaxRunLength(card, true)) {
+  const bool singleOnCards = static_cast<RuleCode>(query.ruleCode) == RuleCode::SingleOnCards;
+  if (singleOnCards && !pile.empty() && run) return false;
+  if (run && CodeOf<RunOrder>(table, gp::RunOrder) != RunOrder::None && !CheckRunOrder(card, i)) {
+    return false;
+  }
+  const bool supermove =
+      CodeOf<RunCarrying>(table, gp::RunCarrying) == RunCarrying::FreeCellsAndSpaces;
+  if (run && supermove && pile.empty() && !MaxRunLength(card, true)) {
     return false;
   }
   // A run never goes back onto the column it came from.

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/pile_operations.h"
+#include "engine/codes/code_of.h"
+#include "engine/codes/spreading.h"
 
 namespace quillon {
 
 namespace {
-// Tableau spreading type in which columns keep fixed places: a card leaving leaves a gap.
-constexpr int FixedPlaceSpreading = 12;
 
 // Erases (or blanks) the card in the pile; false when the pile does not hold it.
 bool TakeFrom(PileString& pile, CardCode card, bool leaveSlot) {
@@ -45,7 +45,9 @@ bool TakeCardOut(Table& table, CardCode card, bool leaveSlot) {
 
 bool MoveCardToFoundation(Table& table, CardCode card, int foundation) {
   if (foundation < 0 || foundation >= MaxFoundations) return false;
-  const bool leaveSlot = table.Param(gp::TableauSpreading) == FixedPlaceSpreading;
+  // Columns that keep their cards in fixed places keep a gap where a card left.
+  const bool leaveSlot =
+      CodeOf<TableauSpreading>(table, gp::TableauSpreading) == TableauSpreading::FixedPlaces;
   if (!TakeCardOut(table, card, leaveSlot)) return false;
   AppendCard(table, PileRef{PileGroup::Foundation, foundation}, card, FaceUp);
   return true;

@@ -1,11 +1,12 @@
 #include "engine/history_commands.h"
 
+#include "engine/codes/code_of.h"
+#include "engine/codes/play_switches.h"
 #include "engine/scoring.h"
 
 namespace quillon {
 
 namespace {
-constexpr int BookmarksOff = 1;
 
 bool Playing(const Engine& engine) {
   return engine.table.stateFlags.IsSet(GameInProgress) &&
@@ -37,7 +38,7 @@ bool Redo(Engine& engine) {
 }
 
 bool InsertBookmark(Engine& engine) {
-  if (!Playing(engine) || engine.table.Param(gp::NoBookmarks) == BookmarksOff) return false;
+  if (!Playing(engine) || CodeOf<Bookmarks>(engine.table, gp::NoBookmarks) == Bookmarks::Off) return false;
   engine.history.InsertBookmark();
   return true;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/pile_string.h"
+#include "engine/codes/code_of.h"
+#include "engine/codes/spreading.h"
 
 namespace quillon {
 
@@ -12,25 +14,14 @@ constexpr int StockThicknessCap = 15;
 constexpr int FoundationThicknessCap = 2;
 constexpr int ManyCardGame = 156;  // three packs or more grow their stacks more slowly
 
-// Spreading types of columns and reserves.
-constexpr int FanDown = 1;
-constexpr int FanRight = 2;
-constexpr int ReserveFanDown = 5;
-constexpr int FanRightOwnSteps = 6;
-constexpr int FanDownFromFirst = 7;  // only the first card steps the fan
-constexpr int FanLeft = 10;
-constexpr int FixedPlaces = 12;
-constexpr int FanDownWide = 13;
-// Foundation spreading types that lay the cards flat, fanned.
-constexpr int FoundationFanRight = 2;
-constexpr int FoundationFanFlat = 7;
 
 // How a column or reserve spreads its cards, by its spreading type.
 enum class Fan { None, Down, DownFromFirst, Right, Left };
 
 Fan FanOf(const Table& table, PileRef pile) {
   if (pile.group == PileGroup::Tableau) {
-    switch (table.Param(gp::TableauSpreading)) {
+    using enum TableauSpreading;
+    switch (CodeOf<TableauSpreading>(table, gp::TableauSpreading)) {
       case FanDown: case FixedPlaces: case FanDownWide: return Fan::Down;
       case FanDownFromFirst: return Fan::DownFromFirst;
       case FanRight: case FanRightOwnSteps: return Fan::Right;
@@ -39,9 +30,10 @@ Fan FanOf(const Table& table, PileRef pile) {
     }
   }
   if (pile.group == PileGroup::Reserve) {
-    switch (table.Param(gp::ReserveSpreading)) {
-      case FanDown: case ReserveFanDown: case FanDownWide: return Fan::Down;
-      case FanRight: return Fan::Right;
+    using enum ReserveSpreading;
+    switch (CodeOf<ReserveSpreading>(table, gp::ReserveSpreading)) {
+      case FanDownPeek: case FanDownFixedStep: case FanDownWide: return Fan::Down;
+      case FanRightPeek: return Fan::Right;
       default: return Fan::None;
     }
   }
@@ -129,8 +121,9 @@ int ThicknessCap(PileRef pile) {
 int ThicknessDepth(const Table& table, PileRef pile, int cardCount) {
   if (!HasThickness(pile) || cardCount <= 1) return 0;
   if (pile.group == PileGroup::Foundation) {
-    const int fan = table.Param(gp::FoundationSpreading);
-    if (fan == FoundationFanRight || fan == FoundationFanFlat) return 0;  // fanned foundations lie flat
+    // Fanned foundations lie flat.
+    const auto fan = CodeOf<FoundationSpreading>(table, gp::FoundationSpreading);
+    if (fan == FoundationSpreading::FanRightFlat || fan == FoundationSpreading::Flat) return 0;
   }
   int depth = 1;
   if (cardCount >= 3) {

@@ -1,6 +1,12 @@
 #include "engine/pointer_input.h"
 
+#include "engine/codes/base_code.h"
+#include "engine/codes/code_of.h"
+#include "engine/codes/lifting.h"
+#include "engine/codes/play_switches.h"
 #include "engine/codes/redeal_kind.h"
+#include "engine/codes/run_carrying.h"
+#include "engine/codes/spreading.h"
 #include "engine/special_kinds.h"
 
 #include <algorithm>
@@ -19,30 +25,6 @@
 namespace quillon {
 
 namespace {
-// Layout kinds of the columns that react to presses in their own way.
-constexpr int LayoutFannedLeftToRight = 4;  // columns overlap leftwards: the last lies on top
-constexpr int LayoutGridA = 8;
-constexpr int LayoutGridB = 9;
-constexpr int LayoutWithGaps = 12;
-// Rules of what may be lifted.
-constexpr int FoundationLiftTop = 1;
-constexpr int FoundationLiftAboveBase = 2;
-constexpr int FoundationLiftJoker = 3;
-constexpr int ReserveNoLift = -14;
-constexpr int ReserveGridRule = -15;
-constexpr int ReserveFanAllCards = -11;
-constexpr int SingleClickPlay = 1;
-// Foundations that take their first card from the player's choice.
-constexpr int FreeBaseCodeA = 92;
-constexpr int FreeBaseCodeB = 93;
-// The waste takes no drop in these games.
-constexpr int WasteNoDestination = 4;
-// Reserve layout kinds whose covered cards may be peeked at.
-constexpr int ReservePeekA = 1;
-constexpr int ReservePeekB = 2;
-// Shortcut foundation choices: every foundation, the non-empty ones only.
-constexpr int ShortcutAllFoundations = 0;
-constexpr int ShortcutNonEmptyFoundations = 1;
 // Cursors: the system arrow, and the carrying form of each style ten entries above it.
 constexpr int SystemArrowStyle = 10;
 constexpr int SystemArrowCursor = 0;
@@ -121,7 +103,8 @@ PileHit PileAt(const Table& table, int x, int y, bool alsoEmpty) {
     if (auto hit = StackHit(table, {PileGroup::Stock, i}, x, y)) return *hit;
   }
   const int columns = GroupSize(table, PileGroup::Tableau);
-  const bool lastFirst = table.Param(gp::TableauSpreading) == LayoutFannedLeftToRight;
+  const bool lastFirst =
+      CodeOf<TableauSpreading>(table, gp::TableauSpreading) == TableauSpreading::RowLastOnTop;
   for (int k = 0; k < columns; ++k) {
     const int i = lastFirst ? columns - 1 - k : k;
     if (auto hit = FanHit(table, {PileGroup::Tableau, i}, x, y, alsoEmpty)) return *hit;
@@ -180,7 +163,7 @@ void PointerInput::TablePress(PointerButton button, int x, int y) {
     Peek(hit);
     return;
   }
-  if (table.Param(gp::InputSwitch) == SingleClickPlay) {
+  if (CodeOf<InputSwitch>(table, gp::InputSwitch) == InputSwitch::SingleClick) {
     ClickShortcut(hit, {true, true}, false);
     return;
   }
@@ -231,9 +214,10 @@ void PointerInput::PressTableau(const PileHit& hit, int x, int y) {
   if (!TableauCardsLift(special)) return;
   if (hit.card == EmptySlot) return;
   const bool top = hit.index == TopIndex(table, *hit.pile);
-  const int layout = table.Param(gp::TableauSpreading);
-  const bool anyCardLifts =
-      layout == LayoutGridA || layout == LayoutGridB || layout == LayoutWithGaps;
+  const auto layout = CodeOf<TableauSpreading>(table, gp::TableauSpreading);
+  const bool anyCardLifts = layout == TableauSpreading::GridWithGaps ||
+                            layout == TableauSpreading::Grid ||
+                            layout == TableauSpreading::FixedPlaces;
   if (top && !IsFaceUp(table, hit.card)) {
     if (!StockAndFaceDownPressesIgnored(special)) Moves(engine_).FaceUpCard(hit.card);
     return;
@@ -253,26 +237,22 @@ void PointerInput::PressTableau(const PileHit& hit, int x, int y) {
 
 void PointerInput::PressFoundation(const PileHit& hit, int x, int y) {
   if (hit.card == EmptySlot) return;
-  const int rule = engine_.table.Param(gp::FoundationLifting);
-  const int cards = CardCount(engine_.table.piles.Pile(*hit.pile));
-  const bool lifts = rule == FoundationLiftTop || (rule == FoundationLiftAboveBase && cards >= 2) ||
-                     (rule == FoundationLiftJoker && hit.card >= FirstJoker);
-  if (lifts) BeginCarry(*hit.pile, hit.index, hit.card, hit.rect, x, y, true);
+  if (FoundationTopLifts(engine_.table, *hit.pile)) BeginCarry(*hit.pile, hit.index, hit.card, hit.rect, x, y, true);
 }
 
 void PointerInput::PressReserve(const PileHit& hit, int x, int y) {
   if (hit.card == EmptySlot) return;
-  const int rule = engine_.table.Param(gp::ReserveLifting);
-  if (rule == ReserveNoLift) return;
+  const auto rule = CodeOf<ReserveLifting>(engine_.table, gp::ReserveLifting);
+  if (rule == ReserveLifting::Locked) return;
   // Grid reserves take their cards by the grid games' own selection, which is not a lift.
-  if (rule == ReserveGridRule) {
+  if (rule == ReserveLifting::Grid) {
     engine_.view.Beep();
     return;
   }
   const bool top = hit.index == TopIndex(engine_.table, *hit.pile);
   if (top && IsFaceUp(engine_.table, hit.card)) {
     BeginCarry(*hit.pile, hit.index, hit.card, hit.rect, x, y, true);
-  } else if (rule == ReserveFanAllCards) {
+  } else if (rule == ReserveLifting::WholeFan) {
     BeginCarry(*hit.pile, hit.index, hit.card, hit.rect, x, y, top);
   }
 }
@@ -390,17 +370,14 @@ bool PointerInput::ShortcutEligible(const PileHit& hit, bool& singleCard) {
   const bool top = hit.index == TopIndex(table, *hit.pile);
   singleCard = true;
   switch (hit.pile->group) {
-    case PileGroup::Foundation: {
-      const int rule = table.Param(gp::FoundationLifting);
-      return top &&
-             (rule == FoundationLiftTop || (rule == FoundationLiftAboveBase && hit.index >= 1));
-    }
+    case PileGroup::Foundation:
+      return top && FoundationTopLifts(table, *hit.pile);
     case PileGroup::Stock:
       return hit.pile->index == WasteIndex && top;
     case PileGroup::Reserve:
-      return top || table.Param(gp::ReserveLifting) == ReserveFanAllCards;
+      return top || CodeOf<ReserveLifting>(table, gp::ReserveLifting) == ReserveLifting::WholeFan;
     case PileGroup::Tableau:
-      if (table.Param(gp::RunCarrying) == 0) return false;
+      if (CodeOf<RunCarrying>(table, gp::RunCarrying) == RunCarrying::NoLifting) return false;
       if (top) return true;
       singleCard = false;
       return CanLiftRun(engine_, hit.card, false);
@@ -433,20 +410,21 @@ bool PointerInput::SendCardToBestPile(CardCode card, bool singleCard, bool found
   };
   bool moved = false;
   const int foundations = GroupSize(table, PileGroup::Foundation);
-  const int choice = table.Param(gp::AutoplayFoundations);
+  const auto choice = CodeOf<AutoplayFoundations>(table, gp::AutoplayFoundations);
   bool allWaitForChoice = true;
   for (int i = 0; i < foundations; ++i) {
-    const int base = table.Param(gp::FoundationBaseRank + i);
-    const bool waits =
-        (base == FreeBaseCodeA || base == FreeBaseCodeB) && table.piles.FoundationList[i].empty();
+    const auto base = CodeOf<BaseCode>(table, gp::FoundationBaseRank + i);
+    const bool choosesRank =
+        base == BaseCode::RankOfStartedFoundations || base == BaseCode::RankOfStartedOrReserve;
+    const bool waits = choosesRank && table.piles.FoundationList[i].empty();
     allWaitForChoice = allWaitForChoice && waits;
   }
   const bool foundationsOpen =
       singleCard && targets.foundations &&
-      (choice == ShortcutAllFoundations || choice == ShortcutNonEmptyFoundations) &&
+      (choice == AutoplayFoundations::All || choice == AutoplayFoundations::Started) &&
       !(foundationCheck && allWaitForChoice && foundations > 0);
   for (int i = 0; foundationsOpen && !moved && i < foundations; ++i) {
-    if (choice == ShortcutNonEmptyFoundations && table.piles.FoundationList[i].empty()) continue;
+    if (choice == AutoplayFoundations::Started && table.piles.FoundationList[i].empty()) continue;
     moved = tryPile({PileGroup::Foundation, i});
   }
   const int columns = GroupSize(table, PileGroup::Tableau);
@@ -463,7 +441,8 @@ bool PointerInput::SendCardToBestPile(CardCode card, bool singleCard, bool found
     if (LiesOn(own, {PileGroup::Reserve, i})) continue;
     moved = tryPile({PileGroup::Reserve, i});
   }
-  if (targets.tableaus && !moved && table.Param(gp::WasteAutoplayB) != WasteNoDestination &&
+  if (targets.tableaus && !moved &&
+      CodeOf<WasteTarget>(table, gp::WasteAutoplayB) != WasteTarget::Absent &&
       table.Param(gp::StockPiles) > 1 && !LiesOn(own, TheWaste)) {
     moved = tryPile(TheWaste);
   }
@@ -474,9 +453,10 @@ bool PointerInput::SendCardToBestPile(CardCode card, bool singleCard, bool found
 void PointerInput::Peek(const PileHit& hit) {
   const Table& table = engine_.table;
   const bool tableau = hit.pile && hit.pile->group == PileGroup::Tableau;
-  const int reserveLayout = table.Param(gp::ReserveSpreading);
+  const auto reserveLayout = CodeOf<ReserveSpreading>(table, gp::ReserveSpreading);
   const bool reserve = hit.pile && hit.pile->group == PileGroup::Reserve &&
-                       (reserveLayout == ReservePeekA || reserveLayout == ReservePeekB);
+                       (reserveLayout == ReserveSpreading::FanDownPeek ||
+                        reserveLayout == ReserveSpreading::FanRightPeek);
   if (!(tableau || reserve) || !IsFaceUp(table, hit.card) || !Option(pos::ShowPartialHiddenCard)) {
     engine_.view.Beep();
     return;

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/codes/special_kind.h"
+#include "engine/codes/code_of.h"
+#include "engine/codes/spreading.h"
 #include "core/text.h"
 #include "deal/deal_codes.h"
 #include "deal/deal_number.h"
@@ -41,7 +43,7 @@ bool KeepsDealtFaces(const Table& table) {
          table.Param(gp::SpecialGame) != static_cast<int>(SpecialKind::ReserveAces) &&
          table.Param(gp::SpecialGame) != static_cast<int>(SpecialKind::HeartsCourt) &&
          table.Param(gp::BaseMode) != base_mode::ByRank &&
-         table.Param(gp::TableauSpreading) != SpreadingWithGaps;
+         table.Param(gp::TableauSpreading) != CodeValue(TableauSpreading::GridWithGaps);
 }
 
 // The faces a pile of `count` cards gets from a face-up count or pattern code.

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "deal/deal_codes.h"
+#include "engine/codes/code_of.h"
+#include "engine/codes/spreading.h"
 #include "deal_fixture.h"
 #include "engine/codes/rule_code.h"
 #include "engine/codes/code_of.h"
@@ -275,7 +277,7 @@ TEST_F(DealTypeTest, TwelveCardsWithAGap) {
 }
 
 TEST_F(DealTypeTest, SpreadingEightLeavesAGapBehindEveryCard) {
-  Set(gp::TableauSpreading, SpreadingWithGaps);
+  Set(gp::TableauSpreading, CodeValue(TableauSpreading::GridWithGaps));
   Columns(2, 3);
   Deal();
   EXPECT_EQ(Faces(Column(0)), "1-1-1-");
