@@ -4,28 +4,97 @@
 #include <array>
 #include <climits>
 
+#include "engine/codes/base_code.h"
+#include "engine/codes/code_of.h"
+#include "engine/codes/redeal_kind.h"
+#include "engine/codes/rule_code.h"
+#include "engine/codes/space_rule.h"
+#include "engine/codes/special_kind.h"
+#include "engine/codes/spreading.h"
+#include "engine/ranks.h"
+
 namespace quillon {
 
 namespace {
 constexpr int Lowest = SHRT_MIN;
 constexpr int Highest = SHRT_MAX;
 
+template <typename Code>
+constexpr CodeSpan One(Code code) {
+  return {static_cast<int>(code), static_cast<int>(code)};
+}
+
 // Ordinary games only: the special kinds come with their families.
-constexpr std::array SpecialKinds{CodeSpan{Lowest, 0}};
-// The general suit relations, closed piles, the waiving pile (7), the in-suit rule without a
-// Queen on a King or Jack (11), and the foundation drops with rules of their own.
-constexpr std::array RuleCodes{CodeSpan{0, 8},   CodeSpan{10, 11},   CodeSpan{20, 20},
-                               CodeSpan{22, 22}, CodeSpan{34, 34},   CodeSpan{113, 113},
-                               CodeSpan{138, 139}};
-// Plain ranks, any card, and the letter and sequence codes of the building and moving rules.
-constexpr std::array BaseRanks{CodeSpan{-1, 13}, CodeSpan{81, 88}, CodeSpan{90, 93},
-                               CodeSpan{95, 99}};
-// The stock's own redeals of the waste only; the games' redeals come with their families.
-constexpr std::array RedealKinds{CodeSpan{Lowest, 0}};
-// Every space rule but 15.
-constexpr std::array SpaceFilling{CodeSpan{0, 14}, CodeSpan{16, 21}};
-// Every spreading but the second grid (9), whose per-card targets are not built yet.
-constexpr std::array TableauSpreading{CodeSpan{0, 8}, CodeSpan{10, 13}};
+constexpr std::array SpecialKinds{CodeSpan{Lowest, CodeValue(SpecialKind::Ordinary)}};
+
+// The pile rules carried out in full; the rest come with their games.
+constexpr std::array RuleCodes{
+    One(RuleCode::InSuit),          One(RuleCode::SameColour),
+    One(RuleCode::AnySuit),         One(RuleCode::AlternateColour),
+    One(RuleCode::NoBuilding),      One(RuleCode::Closed),
+    One(RuleCode::EmptyOnly),       One(RuleCode::EmptyWhenStockEmpty),
+    One(RuleCode::AnySuitAlias),    One(RuleCode::QueenOnEmpty),
+    One(RuleCode::InSuitNoQueenOnKingOrJack), One(RuleCode::WholeDeck),
+    One(RuleCode::NoAceBelowTableauTop),      One(RuleCode::SingleOnCards),
+    One(RuleCode::ClosedA),         One(RuleCode::ClosedB),
+    One(RuleCode::ClosedC),
+};
+
+// Any card, a plain rank, and every code of the building and moving rules.
+constexpr std::array BaseRanks{
+    CodeSpan{CodeValue(BaseCode::AnyCard), King},
+    One(BaseCode::AceOfGroup),
+    One(BaseCode::SequencesAnySuit),
+    One(BaseCode::SequencesInSuitS),
+    One(BaseCode::KingOfDistinctGroup),
+    One(BaseCode::AceOfDistinctGroup),
+    One(BaseCode::SingleCard),
+    One(BaseCode::FromStockOrWaste),
+    One(BaseCode::NotFromTableau),
+    One(BaseCode::TwoOfDistinctGroup),
+    One(BaseCode::BelowFirstBase),
+    One(BaseCode::RankOfStartedFoundations),
+    One(BaseCode::RankOfStartedOrReserve),
+    One(BaseCode::SequencesUpward),
+    One(BaseCode::ReserveThenWaste),
+    One(BaseCode::SequencesInSuit),
+    One(BaseCode::SequencesSameColour),
+    One(BaseCode::SequencesNeighbours),
+};
+
+// The stock's own redeal of the waste only; the games' redeals come with their families.
+constexpr std::array RedealKinds{CodeSpan{Lowest, CodeValue(RedealKind::WasteOnly)}};
+
+// Every space rule the filler knows (not 15).
+constexpr std::array SpaceFilling{
+    One(SpaceRule::None),
+    One(SpaceRule::FromFirstReserve),
+    One(SpaceRule::WasteOrStock),
+    One(SpaceRule::StockOrWaste),
+    One(SpaceRule::WasteOrStockUntilSpecialDrop),
+    One(SpaceRule::ThreeFromWaste),
+    One(SpaceRule::WasteToCornerColumns),
+    One(SpaceRule::StockToLaterColumns),
+    One(SpaceRule::WasteOrStockWithReserves),
+    One(SpaceRule::FourFromStock),
+    One(SpaceRule::WasteOrStockAfterReserves),
+    One(SpaceRule::WasteOrStockLastRows),
+    One(SpaceRule::FourFromWasteOrStock),
+    One(SpaceRule::ReservesFromStock),
+    One(SpaceRule::FromPartnerColumn),
+    One(SpaceRule::SlotsFromStock),
+    One(SpaceRule::StockLeavingOneSpace),
+    One(SpaceRule::FourHiddenLastShown),
+    One(SpaceRule::WasteOrStockMiddleA),
+    One(SpaceRule::WasteOrStockMiddleB),
+    One(SpaceRule::WasteOrStockBesideFoundation),
+};
+
+// Every spreading but the grid whose cards are drop targets of their own, not built yet.
+constexpr std::array TableauSpreadings{
+    CodeSpan{CodeValue(TableauSpreading::None), CodeValue(TableauSpreading::GridWithGaps)},
+    CodeSpan{CodeValue(TableauSpreading::FanLeft), CodeValue(TableauSpreading::FanDownWide)},
+};
 
 constexpr std::span<const CodeSpan> Every{};
 
@@ -48,7 +117,7 @@ constexpr std::array Areas{
     ImplementedArea{"stock click targets", true, Every},
     ImplementedArea{"reserve stock deals", true, Every},
     ImplementedArea{"space filling", false, SpaceFilling},
-    ImplementedArea{"tableau spreading", false, TableauSpreading},
+    ImplementedArea{"tableau spreading", false, TableauSpreadings},
     ImplementedArea{"foundation spreading", true, Every},
     ImplementedArea{"reserve spreading", true, Every},
     ImplementedArea{"tableau layout", true, Every},

@@ -61,20 +61,15 @@ bool Moves::MoveCard(CardCode card, const MoveTarget& target) {
 
 bool Moves::MoveToPile(CardCode card, PileRef target, bool byAutoplay) {
   const std::optional<PileRef> from = LocateCard(engine_.table, card);
-  if (target.group == PileGroup::Stock) {
-    // The waste and the second waste take any card in play; the stock takes none.
-    if (!from || target.index == StockIndex) return false;
-    ToPile(card, target);
-    return true;
-  }
-  if (!from) return false;
+  // The stock takes no card; the waste and the second waste take any card in play.
+  if (!from || target == TheStock) return false;
   switch (target.group) {
     case PileGroup::Foundation: ToFoundation(card, target.index, byAutoplay); break;
     case PileGroup::Tableau:
       ToTableau(card, target.index, LiesIn(from, PileGroup::Tableau) ? from->index : -1);
       break;
-    case PileGroup::Reserve: ToPile(card, target); break;
-    case PileGroup::Stock: break;
+    case PileGroup::Reserve:
+    case PileGroup::Stock: ToPile(card, target); break;
   }
   engine_.view.RedrawPile(*from);
   return true;
@@ -113,12 +108,10 @@ void Moves::ToTableau(CardCode card, int column, int sourceColumn) {
 
 void Moves::ToPile(CardCode card, PileRef target) {
   Table& table = engine_.table;
-  const std::optional<PileRef> source = LocateCard(table, card);
   engine_.history.RecordStep(table);
   TakeCardOut(table, card, false);
   AppendCard(table, target, card, FaceUp);
   engine_.view.RedrawPile(target);
-  if (source) engine_.view.RedrawPile(*source);
   if (target.group == PileGroup::Stock) {
     table.stateFlags.Set(EndCheckPending, IsGameWon(table) ? 1 : 0);
   }

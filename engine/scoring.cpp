@@ -4,17 +4,16 @@
 #include <charconv>
 
 #include "core/text.h"
+#include "engine/codes/code_of.h"
+#include "engine/codes/stripped_deck.h"
 
 namespace quillon {
 
 namespace {
 constexpr int PointsPerCard = 5;
-// Start-value schemes (parameter 49).
-constexpr int StartMinusDeck = 0;
-constexpr int StartFixed = 1;
+// The score a stripped deck starts from.
 constexpr int StartTwoDecksFixed = -64;
 constexpr int StartOtherFixed = -32;
-constexpr int StartStripped = 2;
 constexpr int StartStrippedValue = -28;
 constexpr int TwoDeckCards = 104;
 
@@ -26,12 +25,13 @@ int CardsIn(const PileList& piles, int count) {
 
 int StartValue(const Table& table) {
   const int deck = table.Param(gp::Cards);
-  switch (table.Param(gp::StrippedDeck)) {
-    case StartMinusDeck: return -deck;
-    case StartFixed: return deck == TwoDeckCards ? StartTwoDecksFixed : StartOtherFixed;
-    case StartStripped: return StartStrippedValue;
-    default: return 0;
+  switch (CodeOf<StrippedDeck>(table, gp::StrippedDeck)) {
+    case StrippedDeck::WholeDeck: return -deck;
+    case StrippedDeck::TwoToSixRemoved:
+      return deck == TwoDeckCards ? StartTwoDecksFixed : StartOtherFixed;
+    case StrippedDeck::TwoToSixAndKingsRemoved: return StartStrippedValue;
   }
+  return 0;
 }
 
 // Every entry of the pile is an empty slot (an empty pile included).
