@@ -39,13 +39,12 @@ void Moves::PlaySoundIf(Field option, const char* sound) {
 }
 
 bool Moves::MoveCard(CardCode card, const MoveTarget& target) {
-  Table& table = engine_.table;
-  TMainGame& game = table.mainGame;
+  const Table& table = engine_.table;
   const HistoryStep step(engine_.history);
   const std::optional<PileRef> from = LocateCard(table, card);
-  const bool toPile = target.kind == MoveTarget::Kind::Pile;
   if (FirstMoveGateClosed(table)) {
-    const bool toFoundation = toPile && target.pile.group == PileGroup::Foundation;
+    const bool toFoundation =
+        target.kind == MoveTarget::Kind::Pile && target.pile.group == PileGroup::Foundation;
     if (!LiesIn(from, PileGroup::Tableau) || !toFoundation) return false;
   }
 
