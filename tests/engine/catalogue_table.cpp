@@ -2,20 +2,12 @@
 
 #include <algorithm>
 
-#include "core/card_size.h"
-#include "core/text.h"
-#include "deal/new_deal.h"
-#include "engine/scoring.h"
 #include "games/catalogue_reader.h"
 #include "games/game_catalogue.h"
-#include "games/layout.h"
 
 namespace quillon::test {
 
 namespace {
-constexpr int TableWidth = 1024;
-constexpr int TableHeight = 768;
-
 void ForEachPile(const Table& table, const auto& visit) {
   const PileLists& p = table.piles;
   for (const PileList* list : {&p.StockList, &p.FoundationList, &p.TableauList, &p.ReserveList}) {
@@ -34,42 +26,12 @@ std::vector<int> CatalogueGames() {
   return games;
 }
 
-CatalogueTable::CatalogueTable() {
-  EXPECT_FALSE(ReadCatalogue(catalogue_, QUILLON_GAMES_DAT).has_value()) << QUILLON_GAMES_DAT;
-}
-
 bool CatalogueTable::Load(int game) {
-  table = Table{};
-  table.mainGame.GameCatalogue = catalogue_.mainGame.GameCatalogue;
-  table.Write(pos::GameNumber, ZeroFilled(game, 4));
-  table.Write(pos::GameName, GameName(table.mainGame, game));
-  table.Write(pos::AutomaticFaceUp, "Y");
-  table.Write(pos::ScoringCode, StandardScoringSystem);
-  if (LoadGameParameters(table, QUILLON_GAMES_DAT).has_value()) {
-    ADD_FAILURE() << "game " << game << " does not load";
+  if (const auto error = HeadlessGame::Load(QUILLON_GAMES_DAT, game)) {
+    ADD_FAILURE() << *error;
     return false;
   }
-  const CardSizeClass size = *FindCardSizeClass('B');
-  table.Write(pos::CardSizeClass, std::string(1, size.letter));
-  // The fan steps the window sets for the card size.
-  table.mainGame.SetWord(word::FaceUpStepY, size.height * 5 / 24);
-  table.mainGame.SetWord(word::FaceUpStepX, size.width / 4);
-  table.mainGame.SetWord(word::FaceDownStepY, size.height / 16 + 1);
-  table.mainGame.SetWord(word::FaceDownStepX, size.width / 12 + 1);
-  LayoutArea area;
-  area.width = TableWidth;
-  area.bottom = TableHeight;
-  area.windowHeight = TableHeight;
-  area.screenHeight = TableHeight;
-  ComputeLayout(table, area, size);
   return true;
-}
-
-void CatalogueTable::Deal(long long dealNumber) {
-  table.Write(pos::DealNumber, ZeroFilled(dealNumber, 13));
-  PrepareNewDeal(engine, DealChoice::SameNumber);
-  engine.history.Clear();
-  UpdateScore(engine);
 }
 
 std::vector<CardCode> CardsInPlay(const Table& table) {

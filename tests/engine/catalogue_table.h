@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/table.h"
+#include "deal/headless_game.h"
 #include "engine/engine.h"
 
 namespace quillon::test {
@@ -14,20 +15,11 @@ namespace quillon::test {
 // The game numbers of the catalogue at QUILLON_GAMES_DAT.
 std::vector<int> CatalogueGames();
 
-class CatalogueTable {
+class CatalogueTable : public HeadlessGame {
  public:
-  CatalogueTable();
-  // Loads the game and lays the table out; false (with a test failure) when it cannot.
+  // Loads the game of the built catalogue and lays the table out; false (with a test failure)
+  // when it cannot.
   bool Load(int game);
-  // Deals the number afresh; the history starts empty.
-  void Deal(long long dealNumber);
-
-  Table table;
-  HeadlessTableView view;
-  Engine engine{table, view};
-
- private:
-  Table catalogue_;
 };
 
 // Every card in play, as a sorted list (empty slots left out).

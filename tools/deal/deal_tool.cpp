@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "deal/card_array.h"
 #include "deal/deal_number.h"
+#include "deal/headless_game.h"
 #include "deal/new_deal.h"
 #include "games/catalogue_reader.h"
 #include "games/game_catalogue.h"
@@ -19,7 +20,6 @@ constexpr char Usage[] =
     "usage: quillon-deal --catalogue GAMES.DAT --game G --deal NNNNNNNNNNNNN [--array | --params]\n"
     "       quillon-deal --catalogue GAMES.DAT --list\n"
     "       quillon-deal --seed S --draw K\n";
-constexpr int GameNumberWidth = 4;
 constexpr int MaxDraws = 1000000;
 constexpr char FreeSlotFlag = '-';
 
@@ -104,13 +104,7 @@ int DumpGame(Table& table, const std::string& catalogue, const Options& options,
   if (!game || !IsDealNumber(options.values.at("--deal"))) return UsageError(err);
   if (options.flags.contains("--array") && options.flags.contains("--params"))
     return UsageError(err);
-  if (CatalogueIndex(table.mainGame, *game) < 0) {
-    err << "quillon-deal: game " << *game << " is not in the catalogue " << catalogue << '\n';
-    return ExitFailure;
-  }
-  table.Write(pos::GameNumber, ZeroFilled(*game, GameNumberWidth));
-  table.Write(pos::GameName, GameName(table.mainGame, *game));
-  if (const auto error = LoadGameParameters(table, catalogue)) {
+  if (const auto error = LoadCatalogueGame(table, catalogue, *game)) {
     err << "quillon-deal: " << *error << '\n';
     return ExitFailure;
   }

@@ -1,7 +1,5 @@
 #include "tools/play/play_tool.h"
 
-#include "engine/autoplay.h"
-
 #include <array>
 #include <charconv>
 #include <fstream>
@@ -13,13 +11,9 @@
 #include "core/card_size.h"
 #include "core/text.h"
 #include "deal/deal_number.h"
-#include "deal/new_deal.h"
 #include "engine/history_commands.h"
 #include "engine/scoring.h"
-#include "games/catalogue_reader.h"
 #include "games/game_catalogue.h"
-#include "games/layout.h"
-#include "engine/card_steps.h"
 #include "tools/deal/deal_tool.h"
 
 namespace quillon {
@@ -27,30 +21,10 @@ namespace quillon {
 namespace {
 constexpr char Usage[] =
     "usage: quillon-play --catalogue GAMES.DAT --game G --deal N [--script FILE]\n";
-constexpr int TableWidth = 1024;
-constexpr int TableHeight = 768;
-constexpr char TableCardSize = 'B';
-constexpr int GameNumberWidth = 4;
 // How far inside a card the pointer presses it.
 constexpr int PressInset = 2;
 // A drag passes through this many points on its way to the release.
 constexpr int DragSteps = 4;
-
-// The options a player finds when starting the program for the first time.
-struct OptionDefault {
-  Field field;
-  const char* value;
-};
-constexpr std::array<OptionDefault, 8> PlayerDefaults = {{
-    {pos::AutomaticFaceUp, "Y"},
-    {pos::ScoringCode, StandardScoringSystem},
-    {pos::CursorChoice, "10"},
-    {pos::RightClickToFoundations, "Y"},
-    {pos::RightClickToTableaus, "Y"},
-    {pos::DoubleClickToFoundations, "Y"},
-    {pos::DoubleClickToTableaus, "N"},
-    {pos::ShowPartialHiddenCard, "Y"},
-}};
 
 std::optional<long long> ParseNumber(std::string_view text, long long low, long long high) {
   long long value = 0;
@@ -90,32 +64,10 @@ CardRect RectAt(const Table& table, PileRef pile, int index) {
 }
 }  // namespace
 
-PlaySession::PlaySession() = default;
-
 std::optional<std::string> PlaySession::Start(const std::string& catalogue, int game,
                                               long long deal) {
-  if (auto error = ReadCatalogue(table, catalogue)) return *error;
-  if (CatalogueIndex(table.mainGame, game) < 0) {
-    return "game " + std::to_string(game) + " is not in the catalogue " + catalogue;
-  }
-  table.Write(pos::GameNumber, ZeroFilled(game, GameNumberWidth));
-  table.Write(pos::GameName, GameName(table.mainGame, game));
-  for (const OptionDefault& option : PlayerDefaults) table.Write(option.field, option.value);
-  if (auto error = LoadGameParameters(table, catalogue)) return *error;
-  const CardSizeClass size = *FindCardSizeClass(TableCardSize);
-  table.Write(pos::CardSizeClass, std::string(1, size.letter));
-  WriteCardSteps(table, size.width, size.height);
-  LayoutArea area;
-  area.width = TableWidth;
-  area.bottom = TableHeight;
-  area.windowHeight = TableHeight;
-  area.screenHeight = TableHeight;
-  ComputeLayout(table, area, size);
-  table.Write(pos::DealNumber, ZeroFilled(deal, DealNumberLength));
-  PrepareNewDeal(engine, DealChoice::SameNumber);
-  engine.history.Clear();
-  UpdateScore(engine);
-  DealShown(engine);
+  if (auto error = Load(catalogue, game)) return error;
+  Deal(deal);
   return std::nullopt;
 }
 

@@ -9,16 +9,14 @@
 #include <vector>
 
 #include "core/table.h"
+#include "deal/headless_game.h"
 #include "engine/engine.h"
 #include "engine/pointer_input.h"
 
 namespace quillon {
 
-class PlaySession {
+class PlaySession : public HeadlessGame {
  public:
-  PlaySession();
-  PlaySession(const PlaySession&) = delete;
-  PlaySession& operator=(const PlaySession&) = delete;
 
   // Reads the catalogue, loads the game, lays the table out and deals the number. The error
   // text when that fails.
@@ -35,9 +33,6 @@ class PlaySession {
   // the pile's base place when the pile is empty.
   PilePoint CardPoint(PileRef pile, int depth) const;
 
-  Table table;
-  HeadlessTableView view;
-  Engine engine{table, view};
   PointerInput input{engine};
 };
 
