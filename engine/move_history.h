@@ -77,29 +77,23 @@ class MoveHistory {
   int amending_ = 0;
 };
 
-// One player action as one history step, for the scope of the object.
-class HistoryStep {
+// A history bracket for the scope of the object.
+template <void (MoveHistory::*Begin)(), void (MoveHistory::*End)()>
+class HistoryScope {
  public:
-  explicit HistoryStep(MoveHistory& history) : history_(history) { history_.BeginStep(); }
-  ~HistoryStep() { history_.EndStep(); }
-  HistoryStep(const HistoryStep&) = delete;
-  HistoryStep& operator=(const HistoryStep&) = delete;
+  explicit HistoryScope(MoveHistory& history) : history_(history) { (history_.*Begin)(); }
+  ~HistoryScope() { (history_.*End)(); }
+  HistoryScope(const HistoryScope&) = delete;
+  HistoryScope& operator=(const HistoryScope&) = delete;
 
  private:
   MoveHistory& history_;
 };
 
-// Changes that are part of the step before them, for the scope of the object.
-class AmendLastStep {
- public:
-  explicit AmendLastStep(MoveHistory& history) : history_(history) { history_.BeginAmend(); }
-  ~AmendLastStep() { history_.EndAmend(); }
-  AmendLastStep(const AmendLastStep&) = delete;
-  AmendLastStep& operator=(const AmendLastStep&) = delete;
-
- private:
-  MoveHistory& history_;
-};
+// One player action as one history step.
+using HistoryStep = HistoryScope<&MoveHistory::BeginStep, &MoveHistory::EndStep>;
+// Changes that are part of the step before them.
+using AmendLastStep = HistoryScope<&MoveHistory::BeginAmend, &MoveHistory::EndAmend>;
 
 // The snapshot line of a pile: for every entry its three digits and its face flag ("0000" for
 // an empty slot).
