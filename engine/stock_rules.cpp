@@ -339,7 +339,7 @@ void StockRules::DealRowToColumns() {
     if (!GivesCardOfRow(code)) continue;
     const auto deal = static_cast<ColumnStockDeal>(code);
     if (deal == ColumnStockDeal::SkipEmpty && table.piles.TableauList[i].empty()) continue;
-    if (!DealOne({PileGroup::Tableau, i}, deal == ColumnStockDeal::FaceDown)) break;
+    if (!DealOne({PileGroup::Tableau, i}, deal == ColumnStockDeal::RowFaceDown)) break;
   }
 }
 

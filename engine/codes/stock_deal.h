@@ -7,7 +7,7 @@ enum class ColumnStockDeal : int {
   None = 0,
   Row = 1,                 // Add_Tableaus: a row to the columns
   RowNoGaps = 2,           // a row, once no column is empty
-  FaceDown = 6,            // the column's card of a row comes face down
+  RowFaceDown = 6,         // the column's card of a row comes face down
   SkipEmpty = 7,           // an empty column gets no card of a row
   FourToColumn = 8,
   TopUpToThree = 9,
