@@ -10,7 +10,7 @@
 #include "engine/pile_geometry.h"
 #include "engine/carried_cards.h"
 #include "engine/moves.h"
-#include "engine/codes/play_switches.h"
+#include "engine/codes/waste.h"
 #include "engine/codes/rule_code.h"
 #include "engine/codes/code_of.h"
 #include "engine/ranks.h"

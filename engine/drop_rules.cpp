@@ -9,7 +9,7 @@
 #include "engine/carried_cards.h"
 #include "engine/codes/base_code.h"
 #include "engine/codes/reserve_rule.h"
-#include "engine/codes/play_switches.h"
+#include "engine/codes/column_capacity.h"
 #include "engine/codes/rule_code.h"
 #include "engine/codes/run_carrying.h"
 #include "engine/codes/run_order.h"

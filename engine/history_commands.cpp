@@ -1,7 +1,7 @@
 #include "engine/history_commands.h"
 
 #include "engine/codes/code_of.h"
-#include "engine/codes/play_switches.h"
+#include "engine/codes/bookmarks.h"
 #include "engine/scoring.h"
 
 namespace quillon {

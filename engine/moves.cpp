@@ -10,7 +10,7 @@
 #include "engine/pile_geometry.h"
 #include "engine/codes/base_code.h"
 #include "engine/codes/code_of.h"
-#include "engine/codes/play_switches.h"
+#include "engine/codes/first_move.h"
 #include "engine/codes/rule_code.h"
 #include "engine/ranks.h"
 #include "engine/scoring.h"
