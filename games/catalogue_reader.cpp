@@ -54,8 +54,8 @@ std::string BadLineMessage(std::size_t sectionLine, std::string_view what) {
 }
 
 // Sets the parameter that one "[Sect2]" line carries; the error text when it cannot be read.
-std::optional<std::string> LoadParameterLine(Table& table, std::string_view line, std::size_t sectionLine,
-                                             int catalogueIndex) {
+std::optional<std::string> LoadParameterLine(GameParams& params, std::string_view line,
+                                             std::size_t sectionLine, int catalogueIndex) {
   const auto number = Integer(gamesdat::FieldText(line, gamesdat::ParameterNumber));
   if (!number || *number < 0 || *number >= GameParamCount) {
     return BadLineMessage(sectionLine, "does not start with a parameter number");
@@ -67,8 +67,61 @@ std::optional<std::string> LoadParameterLine(Table& table, std::string_view line
                                            ") has no number for game column " +
                                            std::to_string(catalogueIndex + 1));
   }
-  table.gameParams[static_cast<std::size_t>(*number)] = *value;
+  params[static_cast<std::size_t>(*number)] = *value;
   return std::nullopt;
+}
+
+std::string DamagedMessage(const std::string& what) { return "GAMES.DAT is damaged: " + what + "."; }
+
+int HeaderCount(const std::vector<std::string>& lines, std::string_view header) {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    return std::string_view(line).starts_with(header);
+  }));
+}
+
+// The check section, when the file has one, holds the check of every line before it.
+std::optional<std::string> CheckFails(const std::vector<std::string>& lines) {
+  const auto header = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return std::string_view(line).starts_with(gamesdat::CheckSection);
+  });
+  if (header == lines.end()) return std::nullopt;
+  const std::vector<std::string> before(lines.begin(), header);
+  if (header + 1 != lines.end() && *(header + 1) == gamesdat::CheckLine(before)) return std::nullopt;
+  return DamagedMessage("its lines do not match the check in section " +
+                        std::string(gamesdat::CheckSection));
+}
+
+// The file's shape is what the catalogue compiler writes: each section once and one line for
+// every parameter, in order.
+std::optional<std::string> ShapeDamage(const std::vector<std::string>& lines) {
+  for (std::string_view header : {gamesdat::CatalogueSection, gamesdat::ParameterSection}) {
+    if (HeaderCount(lines, header) != 1) {
+      return DamagedMessage("it needs the section " + std::string(header) + " once");
+    }
+  }
+  for (std::string_view header : {gamesdat::SelectionSection, gamesdat::CheckSection}) {
+    if (HeaderCount(lines, header) > 1) {
+      return DamagedMessage("the section " + std::string(header) + " appears twice");
+    }
+  }
+  const std::vector<std::string> parameters = SectionLines(lines, gamesdat::ParameterSection);
+  for (int p = gamesdat::FirstParameter; p <= gamesdat::LastParameter; ++p) {
+    const auto at = static_cast<std::size_t>(p - gamesdat::FirstParameter);
+    const auto number =
+        at < parameters.size() ? Integer(gamesdat::FieldText(parameters[at], gamesdat::ParameterNumber))
+                               : std::nullopt;
+    if (number != p) return BadLineMessage(at, "is not the line of parameter " + std::to_string(p));
+  }
+  if (parameters.size() != static_cast<std::size_t>(gamesdat::LastParameter)) {
+    return BadLineMessage(static_cast<std::size_t>(gamesdat::LastParameter), "is one line too many");
+  }
+  return std::nullopt;
+}
+
+// A damaged file is never played: its shape first, then the check of every line.
+std::optional<std::string> DamageIn(const std::vector<std::string>& lines) {
+  if (auto damage = ShapeDamage(lines)) return damage;
+  return CheckFails(lines);
 }
 
 }  // namespace
@@ -95,6 +148,7 @@ std::optional<std::vector<std::string>> ReadGamesDatLines(const std::filesystem:
 std::optional<std::string> ReadCatalogue(Table& table, const std::filesystem::path& gamesDat) {
   const auto lines = ReadGamesDatLines(gamesDat);
   if (!lines) return MissingCatalogueMessage(gamesDat);
+  if (auto damage = DamageIn(*lines)) return damage;
   std::vector<std::string> offered;
   for (const std::string& stored : SectionLines(*lines, gamesdat::CatalogueSection)) {
     std::string plain = LineUnscramble(stored);
@@ -125,11 +179,17 @@ std::optional<std::string> LoadGameParameters(Table& table, const std::filesyste
   }
   const auto lines = ReadGamesDatLines(gamesDat);
   if (!lines) return MissingCatalogueMessage(gamesDat);
+  if (auto damage = ShapeDamage(*lines)) return damage;
+  // Every parameter comes from the file, nothing of the game loaded before; a file that cannot
+  // be read whole leaves the table as it was.
+  GameParams params{};
   const std::vector<std::string> parameterLines = SectionLines(*lines, gamesdat::ParameterSection);
   for (std::size_t i = 0; i < parameterLines.size(); ++i) {
-    if (auto error = LoadParameterLine(table, parameterLines[i], i, catalogueIndex)) return error;
+    if (auto error = LoadParameterLine(params, parameterLines[i], i, catalogueIndex)) return error;
   }
-  table.gameParamsBackup = table.gameParams;
+  if (auto damage = CheckFails(*lines)) return damage;
+  table.gameParams = params;
+  table.gameParamsBackup = params;
   return std::nullopt;
 }
 

@@ -17,15 +17,17 @@ std::string MissingCatalogueMessage(const std::filesystem::path& gamesDat);
 // The file's lines without their line ends; nothing when it cannot be read.
 std::optional<std::vector<std::string>> ReadGamesDatLines(const std::filesystem::path& gamesDat);
 
-// Fills TMainGame::GameCatalogue with the offered games, then checks the configured game.
+// Fills TMainGame::GameCatalogue with the offered games, then checks the configured game. A
+// damaged file gives its message and changes nothing.
 std::optional<std::string> ReadCatalogue(Table& table, const std::filesystem::path& gamesDat);
 
 // A configured game number (0 or more) that is not in the catalogue becomes -1 and the
 // configured game name is emptied.
 void CheckConfiguredGame(Table& table);
 
-// Loads the parameters of the game at position 62 and saves the backup. On a bad value the
-// parameters read so far stay and the backup is left as it was.
+// Loads the parameters of the game at position 62 (every other parameter becomes 0) and saves
+// the backup. A damaged file (a section missing or twice, a parameter line missing, out of
+// order or unreadable, a failed check) gives its message and changes nothing.
 std::optional<std::string> LoadGameParameters(Table& table, const std::filesystem::path& gamesDat);
 
 // Puts back the empty-column ranks and foundation base ranks as they were loaded.

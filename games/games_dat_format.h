@@ -2,6 +2,7 @@
 // The layout of GAMES.DAT, shared by the reader and by the tool that writes the file.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/parameter_positions.h"
 
@@ -10,6 +11,9 @@ namespace quillon::gamesdat {
 inline constexpr std::string_view CatalogueSection = "[Sect1]";
 inline constexpr std::string_view ParameterSection = "[Sect2]";
 inline constexpr std::string_view SelectionSection = "[SectS]";
+// The last section holds one line: a check of every line before it. Readers that do not know
+// the section skip it.
+inline constexpr std::string_view CheckSection = "[SectC]";
 inline constexpr std::string_view LineEnd = "\r\n";
 
 // Fields of a plain catalogue line (character 4 is not read).
@@ -40,5 +44,9 @@ constexpr bool IsOffered(char availability) { return availability == '0' || avai
 
 // The characters of a field, shorter (or empty) where the line ends early.
 std::string_view FieldText(std::string_view line, Field field);
+
+// The check line of the stored lines before the check section: eight hexadecimal digits of a
+// 32-bit FNV-1a hash of the lines, each followed by a line feed.
+std::string CheckLine(const std::vector<std::string>& linesBefore);
 
 }  // namespace quillon::gamesdat

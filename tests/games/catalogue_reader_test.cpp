@@ -45,17 +45,32 @@ class CatalogueReaderTest : public ::testing::Test {
     table_.Write(pos::GameNumber, ZeroFilled(gameNumber, pos::GameNumber.width));
     return LoadGameParameters(table_, GamesDat());
   }
-  // Rewrites the file's "[Sect2]" lines through `change`.
-  void ChangeParameterLines(const std::function<void(std::vector<std::string>&)>& change) {
+  // Rewrites the file's lines through `change`; with `recheck` the check line is written anew,
+  // as if the compiler had written the changed lines.
+  void ChangeLines(const std::function<void(std::vector<std::string>&)>& change, bool recheck) {
     auto lines = *ReadGamesDatLines(GamesDat());
-    const auto first = std::find(lines.begin(), lines.end(), gamesdat::ParameterSection) + 1;
-    const auto last = std::find(first, lines.end(), gamesdat::SelectionSection);
-    std::vector<std::string> section(first, last);
-    change(section);
-    std::copy(section.begin(), section.end(), first);
+    change(lines);
+    const auto check = std::find(lines.begin(), lines.end(), gamesdat::CheckSection);
+    if (recheck && check + 1 < lines.end()) {
+      *(check + 1) = gamesdat::CheckLine(std::vector<std::string>(lines.begin(), check));
+    }
     std::string text;
     for (const auto& line : lines) text += line + "\r\n";
     WriteText(GamesDat(), text);
+  }
+  // Rewrites the file's "[Sect2]" lines through `change`, check included.
+  void ChangeParameterLines(const std::function<void(std::vector<std::string>&)>& change) {
+    ChangeLines(
+        [&](std::vector<std::string>& lines) {
+          const auto first = std::find(lines.begin(), lines.end(), gamesdat::ParameterSection) + 1;
+          const auto last = std::find(first, lines.end(), gamesdat::SelectionSection);
+          std::vector<std::string> section(first, last);
+          change(section);
+          lines.erase(first, last);
+          lines.insert(std::find(lines.begin(), lines.end(), gamesdat::ParameterSection) + 1,
+                       section.begin(), section.end());
+        },
+        true);
   }
   // Loads game 0 from a file whose parameter line `index` (0-based) is damaged by `damage`.
   std::optional<std::string> LoadDamaged(std::size_t index, const std::function<void(std::string&)>& damage) {
@@ -85,19 +100,90 @@ TEST_F(CatalogueReaderTest, LoadsEveryParameterOfTheGameAsCompiled) {
     table_.gameParams.fill(7);
     ASSERT_EQ(Load(number), std::nullopt);
     GameParams expected = Source(number).params;
-    expected[0] = 7;  // parameter 0 has no line in the file and keeps its value
+    expected[0] = 0;  // no value of the game loaded before stays, not even parameter 0's
     EXPECT_EQ(table_.gameParams, expected) << "game " << number;
     EXPECT_EQ(table_.gameParamsBackup, table_.gameParams);
   }
 }
 
-TEST_F(CatalogueReaderTest, ParameterLinesOutOfOrderStillLoad) {
-  ChangeParameterLines(
-      [](std::vector<std::string>& section) { std::reverse(section.begin(), section.end()); });
+// A file whose parameter lines are missing, doubled or out of order is damaged: one missing line
+// would shift every value read by line number.
+TEST_F(CatalogueReaderTest, ParameterLinesOutOfPlaceAreRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<std::string>&)> change;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"reversed", [](auto& s) { std::reverse(s.begin(), s.end()); },
+       "GAMES.DAT is damaged: line 1 of section [Sect2] is not the line of parameter 1."},
+      {"one missing", [](auto& s) { s.erase(s.begin() + 40); },
+       "GAMES.DAT is damaged: line 41 of section [Sect2] is not the line of parameter 41."},
+      {"cut short", [](auto& s) { s.resize(200); },
+       "GAMES.DAT is damaged: line 201 of section [Sect2] is not the line of parameter 201."},
+      {"one twice", [](auto& s) { s.push_back(s.back()); },
+       "GAMES.DAT is damaged: line 504 of section [Sect2] is one line too many."},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    ChangeParameterLines(c.change);
+    table_.gameParams.fill(3);
+    EXPECT_EQ(Load(2), c.message) << c.what;
+    EXPECT_EQ(table_.Param(gp::Cards), 3) << c.what << ": the table keeps what it had";
+    EXPECT_EQ(ReadCatalogue(table_, GamesDat()), c.message) << c.what;
+  }
+}
+
+// Sections missing or twice, and lines that no longer match the compiler's check.
+TEST_F(CatalogueReaderTest, ADamagedFileIsNeverRead) {
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<std::string>&)> change;
+    std::string message;
+  };
+  const auto header = [](std::vector<std::string>& lines, std::string_view name) {
+    return std::find(lines.begin(), lines.end(), name);
+  };
+  const std::string check = "GAMES.DAT is damaged: its lines do not match the check in section [SectC].";
+  const Case cases[] = {
+      {"parameter header changed", [&](auto& l) { *header(l, "[Sect2]") = "[Sect9]"; },
+       "GAMES.DAT is damaged: it needs the section [Sect2] once."},
+      {"cut after the catalogue", [&](auto& l) { l.erase(header(l, "[Sect2]"), l.end()); },
+       "GAMES.DAT is damaged: it needs the section [Sect2] once."},
+      {"catalogue twice",
+       [&](auto& l) {
+         const std::vector<std::string> first(header(l, "[Sect1]"), header(l, "[Sect2]"));
+         l.insert(l.end(), first.begin(), first.end());
+       },
+       "GAMES.DAT is damaged: it needs the section [Sect1] once."},
+      {"a value changed",
+       [&](auto& l) {
+         std::string& line = *(header(l, "[Sect2]") + gp::Cards);
+         line.replace(gamesdat::ValueField(0).position - 1, gamesdat::ValueWidth,
+                      LineScramble(PadRight("53", gamesdat::ValueWidth)));
+       },
+       check},
+      {"a game renamed", [&](auto& l) { *(header(l, "[Sect1]") + 1) += "x"; }, check},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    ChangeLines(c.change, false);
+    Table fresh;
+    EXPECT_EQ(ReadCatalogue(fresh, GamesDat()), c.message) << c.what;
+    EXPECT_TRUE(fresh.mainGame.GameCatalogue.empty()) << c.what;
+    table_.gameParams.fill(3);
+    EXPECT_EQ(Load(0), c.message) << c.what;
+    EXPECT_EQ(table_.Param(gp::Cards), 3) << c.what;
+  }
+}
+
+// Files without a check section (written before it) are read when their shape is whole.
+TEST_F(CatalogueReaderTest, AFileWithoutTheCheckIsReadByItsShape) {
+  ChangeLines([](auto& l) { l.erase(std::find(l.begin(), l.end(), gamesdat::CheckSection), l.end()); },
+              false);
+  ASSERT_EQ(ReadCatalogue(table_, GamesDat()), std::nullopt);
   ASSERT_EQ(Load(2), std::nullopt);
-  EXPECT_EQ(table_.Param(gp::DealStock), 100);
   EXPECT_EQ(table_.Param(gp::Cards), 104);
-  EXPECT_EQ(table_.Param(500), -32768);
 }
 
 TEST_F(CatalogueReaderTest, SingleValuesComeFromTheLineOfTheirNumber) {
@@ -141,14 +227,13 @@ TEST_F(CatalogueReaderTest, GameNotInTheCatalogueIsNotLoaded) {
   }
 }
 
-TEST_F(CatalogueReaderTest, TruncatedLineStopsTheLoadAndKeepsWhatWasRead) {
+TEST_F(CatalogueReaderTest, TruncatedLineStopsTheLoadAndChangesNothing) {
   const GameParams backupBefore = table_.gameParamsBackup;
   const auto error = LoadDamaged(4, [](std::string& line) { line.resize(16); });
   ASSERT_TRUE(error);
   EXPECT_EQ(*error,
             "GAMES.DAT is damaged: line 5 of section [Sect2] (parameter 5) has no number for game column 1.");
-  EXPECT_EQ(table_.Param(4), 0);  // read before the bad line
-  EXPECT_EQ(table_.Param(5), 3);  // the bad line and those after it are left as they were
+  EXPECT_EQ(table_.Param(4), 3);
   EXPECT_EQ(table_.Param(gp::DealStock), 3);
   EXPECT_EQ(table_.gameParamsBackup, backupBefore);
 }
@@ -162,7 +247,7 @@ TEST_F(CatalogueReaderTest, ValueThatIsNoNumberStopsTheLoad) {
   EXPECT_EQ(
       *error,
       "GAMES.DAT is damaged: line 379 of section [Sect2] (parameter 379) has no number for game column 1.");
-  EXPECT_EQ(table_.Param(gp::Cards), 52);
+  EXPECT_EQ(table_.Param(gp::Cards), 3);
   EXPECT_EQ(table_.Param(gp::DealStock), 3);
 }
 
@@ -171,14 +256,15 @@ TEST_F(CatalogueReaderTest, LineWithoutParameterNumberIsReported) {
   const auto error = Load(2);
   ASSERT_TRUE(error);
   EXPECT_EQ(*error,
-            "GAMES.DAT is damaged: line 10 of section [Sect2] does not start with a parameter number.");
+            "GAMES.DAT is damaged: line 10 of section [Sect2] is not the line of parameter 10.");
 }
 
 TEST_F(CatalogueReaderTest, TruncatedCatalogueLinesAreSkipped) {
-  std::string text = ReadText(GamesDat());
-  const std::string header = std::string(gamesdat::CatalogueSection) + "\r\n";
-  text.insert(header.size(), LineScramble("005 00") + "\r\n\r\n");
-  WriteText(GamesDat(), text);
+  ChangeLines(
+      [](std::vector<std::string>& lines) {
+        lines.insert(lines.begin() + 1, {LineScramble("005 00"), ""});
+      },
+      true);
   ASSERT_EQ(ReadCatalogue(table_, GamesDat()), std::nullopt);
   EXPECT_EQ(table_.mainGame.GameCatalogue.size(), 2u);
   EXPECT_EQ(CatalogueIndex(table_.mainGame, 2), 1);

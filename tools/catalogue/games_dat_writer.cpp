@@ -59,6 +59,14 @@ std::string WriteGamesDat(const std::vector<GameDefinition>& games) {
   }
   AddLine(out, gamesdat::SelectionSection);
   for (const GameDefinition* game : columns) AddLine(out, LineScramble(std::to_string(game->number.value)));
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < out.size();) {
+    const std::size_t end = out.find(gamesdat::LineEnd, at);
+    lines.push_back(out.substr(at, end - at));
+    at = end + gamesdat::LineEnd.size();
+  }
+  AddLine(out, gamesdat::CheckSection);
+  AddLine(out, gamesdat::CheckLine(lines));
   return out;
 }
 
