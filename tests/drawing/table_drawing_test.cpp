@@ -65,8 +65,7 @@ TEST_F(TableDrawingTest, SpiderShowsFacesBacksStockAndFoundationMarkers) {
                              QRect(0, 0, CardWidth(), CardHeight()), marker, &renderer->BackgroundBuffer()))
         << "foundation " << f;
   }
-  EXPECT_EQ(table.mainGame.Word(word::DealDrawn), 1);
-  EXPECT_GE(table.mainGame.Word(TableBottomWord), CardRect(first, top).bottom());
+  EXPECT_GE(renderer->TableBottom(), CardRect(first, top).bottom());
 }
 
 TEST_F(TableDrawingTest, KlondikeShowsEveryEmptyPileMarker) {
@@ -237,7 +236,7 @@ TEST_F(TableDrawingTest, ScrolledTableDrawsLowerInTheBuffer) {
   renderer->DrawCardFace(1, 10, 50, CornerStyle::Plain);
   EXPECT_TRUE(ShowsPicture(renderer->TableBuffer(), QRect(10, 170, CardWidth(), CardHeight()),
                            QRect(0, 0, CardWidth(), CardHeight()), Face(1)));
-  EXPECT_GE(table.mainGame.Word(TableBottomWord), 170 + CardHeight());
+  EXPECT_GE(renderer->TableBottom(), 170 + CardHeight());
 }
 
 TEST_F(TableDrawingTest, NothingIsDrawnBeforeTheTableHasASize) {
