@@ -113,7 +113,7 @@ class TableRenderer {
   bool IsFoundationComplete(int foundation) const;
   void MarkFoundation(int foundation, int mark, QColor colour);
 
-  Table& table_;
+  const Table& table_;  // read only: drawing never changes the table
   CardGraphics& cards_;
   ResourceLoader& loader_;
   MessageSink& messages_;
