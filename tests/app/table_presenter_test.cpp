@@ -135,6 +135,33 @@ TEST_F(TablePresenterTest, CardsFlyToTheirPilesWithoutLeavingThem) {
   EXPECT_FALSE(cardsTakenOutToDraw);
 }
 
+TEST_F(TablePresenterTest, AFlyingCardIsNotShownAtItsGoalBeforeItArrives) {
+  const PileRef column{PileGroup::Tableau, 1};
+  const PileRef foundation{PileGroup::Foundation, 0};
+  const QRect goal = CardRect(foundation, 0);
+  const QImage empty = presenter.Renderer().TableBuffer().copy(goal);
+  std::vector<QImage> goalSeen;
+  TableRenderer& drawn = presenter.Renderer();
+  drawn.onSurfaceChanged = [&](const QRect&) { goalSeen.push_back(drawn.TableBuffer().copy(goal)); };
+  const QRect start = CardRect(column, CardCount(table.piles.Pile(column)) - 1);
+  presenter.Handle([&] {
+    // As the engine does: the card is laid on its new pile, both piles redrawn, then it flies.
+    PileString& cards = table.piles.Pile(column);
+    const CardCode card = TopCode(cards);
+    table.piles.Pile(foundation) = TopCard(cards);
+    cards.resize(cards.size() - 3);
+    presenter.RedrawPile(column);
+    presenter.RedrawPile(foundation);
+    presenter.AnimateCardMove(card, start.left(), start.top(), goal.left(), goal.top());
+  });
+  // The column and the empty goal before the flight, the goal with its card after it.
+  ASSERT_EQ(goalSeen.size(), 3u);
+  EXPECT_EQ(goalSeen[1], empty);
+  EXPECT_NE(goalSeen[2], empty);
+  EXPECT_EQ(presenter.Renderer().TableBuffer(), FreshTable());
+  EXPECT_TRUE(SurfaceShowsTheTable());
+}
+
 TEST_F(TablePresenterTest, TheDealFliesCardByCardAndEndsAsTheTableIsDrawn) {
   // Before the first card flies, the table shows the dealt piles empty.
   const PileLists dealt = table.piles;
