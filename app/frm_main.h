@@ -13,7 +13,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -87,7 +86,6 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow>, private TableFrame {
   QScrollBar* ScrollBar() const { return scrollBar_; }
   Engine& PlayEngine() { return engine_; }
   const TableRenderer* Renderer() const { return &presenter_.Renderer(); }
-  const TablePresenter& Presenter() const { return presenter_; }
   QToolBar* ToolBar() const { return toolBar_; }
   bool FirstTableDrawn() const { return firstTableDrawn_; }
 
