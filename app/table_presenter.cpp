@@ -68,7 +68,11 @@ TablePresenter::TablePresenter(Table& table, Engine& engine, CardGraphics& cards
 
 // ---- what the engine asks of the window ----
 
-void TablePresenter::InfoMessage(const std::string& text) { messages_.InfoMessage(text); }
+void TablePresenter::InfoMessage(const std::string& text) {
+  // The box waits for the player: the table behind it shows the command's moves so far.
+  DrawPendingPiles();
+  messages_.InfoMessage(text);
+}
 
 void TablePresenter::UpdateCaption() { frame_.UpdateCaption(); }
 

@@ -22,6 +22,13 @@ class NoFrame : public TableFrame {
   void UpdateScrollRange() override {}
 };
 
+// The player's message boxes: what the table showed when one opened.
+class MessageBoxes : public MessageSink {
+ public:
+  void InfoMessage(const std::string&) override { onMessage(); }
+  std::function<void()> onMessage;
+};
+
 class TablePresenterTest : public DrawingTest {
  protected:
   void SetUp() override {
@@ -69,8 +76,9 @@ class TablePresenterTest : public DrawingTest {
 
   TableWidget widget;
   NoFrame frame;
+  MessageBoxes boxes;
   // The engine and its view refer to each other, as in the window.
-  TablePresenter presenter{table, engine, *graphics, *loader, messages, widget, frame};
+  TablePresenter presenter{table, engine, *graphics, *loader, boxes, widget, frame};
   Engine engine{table, presenter};
   int pictureChanges = 0;
   bool cardsTakenOutToDraw = false;
@@ -133,6 +141,20 @@ TEST_F(TablePresenterTest, CardsFlyToTheirPilesWithoutLeavingThem) {
   EXPECT_EQ(presenter.Renderer().TableBuffer(), FreshTable());
   EXPECT_TRUE(SurfaceShowsTheTable());
   EXPECT_FALSE(cardsTakenOutToDraw);
+}
+
+TEST_F(TablePresenterTest, AMessageBoxOpensOverTheMovesMadeSoFar) {
+  const PileRef column{PileGroup::Tableau, 1};
+  int drawnWhenShown = -1;
+  boxes.onMessage = [&] { drawnWhenShown = pictureChanges; };
+  pictureChanges = 0;
+  presenter.Handle([&] {
+    table.piles.Pile(column).clear();
+    presenter.RedrawPile(column);
+    presenter.InfoMessage("Fill the gaps first");
+  });
+  EXPECT_EQ(drawnWhenShown, 1);
+  EXPECT_EQ(pictureChanges, 1);  // and not again when the command returns
 }
 
 TEST_F(TablePresenterTest, AFlyingCardIsNotShownAtItsGoalBeforeItArrives) {
