@@ -68,7 +68,7 @@ class TablePresenter : public TableView {
   bool Carrying() const { return pointer_.Carrying(); }
 
   // Runs a command of the window on the engine: every pile the command redraws is drawn once,
-  // when it returns (or before cards move over the table).
+  // when it returns (or before cards move over the table or a message box opens).
   void Handle(const std::function<void()>& command);
 
   // The whole table drawn anew (after a layout or a new deal): the cards fitted to their size,
