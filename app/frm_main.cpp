@@ -31,8 +31,6 @@ constexpr std::chrono::milliseconds DealDrawnLimit{5000};
 constexpr int DefaultGame = 18;
 }  // namespace
 
-void WindowTableView::UpdateCaption() { form_.UpdateCaption(); }
-
 TfrmMain::TfrmMain(Table& table, MainWindowSetup setup)
     : table_(table),
       setup_(std::move(setup)),
@@ -44,8 +42,9 @@ TfrmMain::TfrmMain(Table& table, MainWindowSetup setup)
       preferences_(profile_),
       cards_(table_, loader_, preferences_, messages_, setup_.dataFolder),
       chooser_(table_, cards_, preferences_, advice_),
-      view_(*this, messages_),
-      engine_{table_, view_} {
+      tableWidget_(new TableWidget),
+      presenter_(table_, engine_, cards_, loader_, messages_, *tableWidget_, *this),
+      engine_{table_, presenter_} {
   setObjectName(QStringLiteral("TfrmMain"));
   setWindowTitle(Q(ProgramName));
   cards_.SetScreenWidth([this] { return ScreenWidth(); });
@@ -55,7 +54,6 @@ TfrmMain::TfrmMain(Table& table, MainWindowSetup setup)
   auto* row = new QHBoxLayout(central);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  tableWidget_ = new TableWidget(central);
   scrollBar_ = new QScrollBar(Qt::Vertical, central);
   scrollBar_->setObjectName(QStringLiteral("ScrollBar1"));
   row->addWidget(tableWidget_, 1);
@@ -125,11 +123,8 @@ bool TfrmMain::Initialise() {
   table_.mainGame.SetWord(word::CardSizeState, CardSizeNoticeAtStartUp);
   SeedRandomGenerator(table_);
   WriteVersionMarker(setup_.program);
-  renderer_ = std::make_unique<TableRenderer>(table_, cards_, loader_, messages_);
-  renderer_->SetPreferences(&preferences_);
-  renderer_->SetDataFolder(setup_.dataFolder);
-  renderer_->onSurfaceChanged = [this](const QRect& r) { tableWidget_->update(r); };
-  tableWidget_->SetSurface(&renderer_->Surface());
+  presenter_.Renderer().SetPreferences(&preferences_);
+  presenter_.Renderer().SetDataFolder(setup_.dataFolder);
   ConnectPointer();
   initialised_ = true;
   return true;
@@ -201,14 +196,13 @@ void TfrmMain::StartGame(DealChoice choice) {
   UpdateCaption();
   timer1_.stop();
   lblTime_->setText(ClockText(0));
-  table_.mainGame.SetWord(word::DealDrawn, 0);
   autoplay_.AtNewDeal();
   PrepareNewDeal(engine_, choice);
   UpdateScore(engine_);  // a deal starts from the game's score, not from 0
   SaveDealInProgress(profile_, {std::atoi(table_.Read(pos::GameNumber).c_str()), table_.Read(pos::DealNumber)});
   ApplyPanels();
   Relayout();
-  AnimateDeal();
+  presenter_.AnimateDeal();
   ShowScore();
   UpdatePlayCommands();
   platform::WaitWithMessages([this] { return table_.mainGame.Word(word::DealDrawn) != 0; }, DealDrawnLimit);
@@ -229,7 +223,7 @@ void TfrmMain::UpdateTimeDisplay() {
 }
 
 void TfrmMain::Relayout() {
-  if (!initialised_ || renderer_ == nullptr) return;
+  if (!initialised_) return;
   const QSize size = tableWidget_->size();
   WindowMetrics metrics;
   metrics.clientWidth = size.width();
@@ -241,13 +235,14 @@ void TfrmMain::Relayout() {
   metrics.statusBarHeight = statusBar()->height();
   metrics.scrollPosition = scrollBar_->isVisible() ? scrollBar_->value() : 0;
   area_ = MainWindowArea(metrics);
-  renderer_->SetScrollBarVisible(scrollBar_->isVisible());
-  renderer_->Resize(size.width(), size.height());
+  TableRenderer& renderer = presenter_.Renderer();
+  renderer.SetScrollBarVisible(scrollBar_->isVisible());
+  renderer.Resize(size.width(), size.height());
   if (table_.Param(gp::Cards) == 0) return;  // no game loaded yet
   const auto card = FindCardSizeClass(CardSizeLetter()).value_or(CardSizeClasses[2]);
   ComputeLayout(table_, area_, card);
-  renderer_->PrepareBackground();
-  renderer_->DrawTable();
+  renderer.PrepareBackground();
+  presenter_.DrawWholeTable();
   UpdateScrollRange();
   tableWidget_->update();
 }
@@ -255,7 +250,7 @@ void TfrmMain::Relayout() {
 void TfrmMain::UpdateScrollRange() {
   // The table scrolls as far as its lowest card reaches below the window.
   const int visible = tableWidget_->height();
-  const int bottom = table_.mainGame.Word(TableBottomWord);
+  const int bottom = presenter_.Renderer().TableBottom();
   const QSignalBlocker quiet(scrollBar_);
   scrollBar_->setRange(0, std::max(0, bottom - visible));
   scrollBar_->setPageStep(std::max(visible, 1));
@@ -279,13 +274,13 @@ bool TfrmMain::Ask(const std::string& question) {
 
 void TfrmMain::NewGameCommand() {
   // A key pressed while cards are carried waits for their drop.
-  if (pointer_.Carrying()) return;
+  if (presenter_.Carrying()) return;
   if (!ConfirmQuitGame(table_, [this](const std::string& q) { return Ask(q); })) return;
   StartGame(DealChoice::NewRandomDeal);
 }
 
 void TfrmMain::OpenGameCommand() {
-  if (pointer_.Carrying()) return;
+  if (presenter_.Carrying()) return;
   const std::string player = TrimRightBlanks(table_.Read(pos::PlayerName));
   const int current = std::atoi(table_.Read(pos::GameNumber).c_str());
   const std::optional<ChosenGame> chosen =

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
-#include <QRegion>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -14,23 +13,19 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/full_screen.h"
 #include "app/game_commands.h"
-#include "render/table_renderer.h"
+#include "app/table_presenter.h"
 #include "app/table_widget.h"
 #include "core/table.h"
 #include "deal/new_deal.h"
 #include "engine/autoplay_setting.h"
 #include "engine/engine.h"
-#include "engine/pointer_input.h"
 #include "games/layout.h"
 #include "render/card_graphics.h"
-#include "render/card_motion.h"
 #include "render/card_size_chooser.h"
 #include "render/profile_preference_store.h"
 #include "render/resource_libraries.h"
@@ -47,29 +42,6 @@ namespace quillon {
 
 class TfrmMain;
 
-// The engine's view of the window.
-class WindowTableView : public TableView {
- public:
-  WindowTableView(TfrmMain& form, MessageSink& messages) : form_(form), messages_(messages) {}
-  void InfoMessage(const std::string& text) override { messages_.InfoMessage(text); }
-  void UpdateCaption() override;
-  void RedrawPile(PileRef pile) override;
-  void RedrawTable() override;
-  void Beep() override;
-  void RefreshScore() override;
-  void RefreshPass() override;
-  void RefreshClock() override;
-  void BeginCarriedImage(PileRef from, int firstIndex, int grabX, int grabY) override;
-  void MoveCarriedImage(int x, int y) override;
-  void EndCarriedImage() override;
-  void AnimateCardMove(CardCode card, int fromX, int fromY, int toX, int toY) override;
-  void SetPointerCursor(int cursorNumber) override;
-
- private:
-  TfrmMain& form_;
-  MessageSink& messages_;
-};
-
 // What the window needs from outside; tests replace the questions and the game list.
 struct MainWindowSetup {
   ProgramFolder program;
@@ -80,7 +52,7 @@ struct MainWindowSetup {
   std::function<void(TfrmMain&)> onFirstTableDrawn;
 };
 
-class TfrmMain : public C_TAdvancedForm<QMainWindow> {
+class TfrmMain : public C_TAdvancedForm<QMainWindow>, private TableFrame {
  public:
   TfrmMain(Table& table, MainWindowSetup setup);
   ~TfrmMain() override;
@@ -96,7 +68,7 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   bool OpenChosenGame(int gameNumber, const std::string& gameName, const std::string& playerName,
                       bool saveChoice);
   void SetFullScreen(bool on);
-  void UpdateCaption();
+  void UpdateCaption() override;
   void UndoCommand();
   void RedoCommand();
   void InsertBookmarkCommand();
@@ -113,7 +85,7 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   QLabel* ScoreLabel() const { return lblScore_; }
   QScrollBar* ScrollBar() const { return scrollBar_; }
   Engine& PlayEngine() { return engine_; }
-  const TableRenderer* Renderer() const { return renderer_.get(); }
+  const TableRenderer* Renderer() const { return &presenter_.Renderer(); }
   QToolBar* ToolBar() const { return toolBar_; }
   bool FirstTableDrawn() const { return firstTableDrawn_; }
 
@@ -142,8 +114,8 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   bool LoadGame();
   void StartGame(DealChoice choice);
   void Relayout();
-  void UpdateScrollRange();
-  void UpdateTimeDisplay();
+  void UpdateScrollRange() override;
+  void UpdateTimeDisplay() override;
   void ScrollBy(int steps);
   bool FormCloseQuery();
   void FormClose();
@@ -151,19 +123,11 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   void ShowAbout();
   int ScreenWidth() const;
 
-  // The play side (window_play.cpp): what the engine shows and the commands' enabled states.
-  friend class WindowTableView;
+  // The play side (window_play.cpp): the table's mouse to the presenter, the commands'
+  // enabled states and the panels the engine's requests change.
   void ConnectPointer();
-  void UpdatePlayCommands();
-  void ShowScore();
-  void ShowCarriedImage(PileRef from, int firstIndex);
-  void MoveCarriedImage(int x, int y);
-  void EndCarriedImage();
-  void AnimateCard(CardCode card, QPoint from, QPoint to);
-  void ShowPointerCursor(int cursorNumber);
-  void RedrawWholeTable();
-  void AnimateDeal();
-  bool Animates(Field setting) const;
+  void UpdatePlayCommands() override;
+  void ShowScore() override;
 
   // The messages after which the program ends.
   class StartUpFailureSink : public MessageSink {
@@ -186,19 +150,15 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   ProfilePreferenceStore preferences_;
   CardGraphics cards_;
   CardSizeChooser chooser_;
-  WindowTableView view_;
+  // Made before the presenter, which draws on it; the window's layout gives it its parent.
+  TableWidget* tableWidget_;
+  // The engine and its view refer to each other: the presenter is made first and keeps the
+  // engine's reference until the engine is made.
+  TablePresenter presenter_;
   Engine engine_;
   AutoplaySwitch autoplay_{engine_, profile_};
-  std::unique_ptr<TableRenderer> renderer_;
-  std::unique_ptr<CardMotion> motion_;
-  PointerInput pointer_{engine_};
-  std::optional<PileRef> carriedFrom_;
-  std::map<int, QCursor> cursors_;
-  int shownCursor_ = -1;
-  QRegion motionDirty_;  // window area card motion changed since the last immediate repaint
   C_TFullScreen fullScreen_;
 
-  TableWidget* tableWidget_ = nullptr;
   QScrollBar* scrollBar_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QLabel* lblTime_ = nullptr;

@@ -13,6 +13,7 @@
 #include "core/pile_string.h"
 #include "core/text.h"
 #include "deal/new_deal.h"
+#include "engine/card_steps.h"
 #include "engine/table_view.h"
 #include "games/catalogue_reader.h"
 #include "games/layout.h"
@@ -71,6 +72,7 @@ struct DrawnTable {
     ComputeLayout(table, MainWindowArea(window), *FindCardSizeClass('B'));
     renderer.Resize(Width, Height);
     renderer.PrepareBackground();
+    WriteCardSteps(table, graphics.CardWidth(), graphics.CardHeight());
     renderer.DrawTable();
   }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The distances between the cards of a spread pile, fitted to the card size. Nothing else
-// writes them, so the renderer sets them whenever the card size is settled.
+// writes them, so the window sets them whenever it draws the whole table.
 #include "core/table.h"
 
 namespace quillon {

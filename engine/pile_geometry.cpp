@@ -58,7 +58,7 @@ int Step(const Table& table, CardCode below, bool vertical) {
 
 // The offset of card `index` along the fan, with face-up steps shortened when the whole fan
 // would run past the room the layout left (face-down steps are already short).
-int FanOffset(const Table& table, const PileString& cards, int index, bool vertical, int room) {
+int FanOffset(const Table& table, std::string_view cards, int index, bool vertical, int room) {
   int up = 0;
   int downTotal = 0;
   const int count = CardCount(cards);
@@ -134,8 +134,12 @@ int ThicknessDepth(const Table& table, PileRef pile, int cardCount) {
 }
 
 PilePoint CardPosition(const Table& table, PileRef pile, int index, int cardWidth, int cardHeight) {
+  return CardPosition(table, pile, table.piles.Pile(pile), index, cardWidth, cardHeight);
+}
+
+PilePoint CardPosition(const Table& table, PileRef pile, std::string_view cards, int index,
+                       int cardWidth, int cardHeight) {
   const PilePoint base = PileBase(table, pile);
-  const PileString& cards = table.piles.Pile(pile);
   if (HasThickness(pile)) {
     const int d = ThicknessDepth(table, pile, CardCount(cards));
     return {base.x - d, base.y - d};
@@ -159,15 +163,20 @@ bool IsSidewaysFan(const Table& table, PileRef pile) {
 }
 
 PileArea PileCoverage(const Table& table, PileRef pile, int cardWidth, int cardHeight) {
+  return PileCoverage(table, pile, table.piles.Pile(pile), cardWidth, cardHeight);
+}
+
+PileArea PileCoverage(const Table& table, PileRef pile, std::string_view cards, int cardWidth,
+                      int cardHeight) {
   const PilePoint base = PileBase(table, pile);
   PileArea area{base.x, base.y, base.x + cardWidth, base.y + cardHeight};
   if (HasThickness(pile)) {
     const int cap = ThicknessCap(pile) + 1;
     return {base.x - cap, base.y - cap, base.x + cardWidth + 1, base.y + cardHeight + 1};
   }
-  const int count = CardCount(table.piles.Pile(pile));
+  const int count = CardCount(cards);
   if (count > 0) {
-    const PilePoint last = CardPosition(table, pile, count - 1, cardWidth, cardHeight);
+    const PilePoint last = CardPosition(table, pile, cards, count - 1, cardWidth, cardHeight);
     area.left = std::min(area.left, last.x);
     area.right = std::max(area.right, last.x + cardWidth);
     area.bottom = std::max(area.bottom, last.y + cardHeight);

@@ -2,6 +2,7 @@
 // Where a pile and each of its cards lie on the table, in window coordinates (the table's
 // scroll offset already taken off the top edges). Plain C++ over the table's state.
 #include <optional>
+#include <string_view>
 
 #include "core/pile_lists.h"
 #include "core/table.h"
@@ -31,6 +32,10 @@ int ThicknessCap(PileRef pile);
 // reserves fan by the game's spreading type, squeezed to the room the layout left; thick piles
 // put every card on the stack's top.
 PilePoint CardPosition(const Table& table, PileRef pile, int index, int cardWidth, int cardHeight);
+// The same for the pile laid out as if it held only `cards` (its first cards: the others are
+// carried, in flight or not dealt yet).
+PilePoint CardPosition(const Table& table, PileRef pile, std::string_view cards, int index,
+                       int cardWidth, int cardHeight);
 
 // True for columns whose cards overlap sideways (fanned right or left).
 bool IsSidewaysFan(const Table& table, PileRef pile);
@@ -44,5 +49,7 @@ struct PileArea {
   int bottom = 0;  // exclusive
 };
 PileArea PileCoverage(const Table& table, PileRef pile, int cardWidth, int cardHeight);
+PileArea PileCoverage(const Table& table, PileRef pile, std::string_view cards, int cardWidth,
+                      int cardHeight);
 
 }  // namespace quillon

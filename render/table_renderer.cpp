@@ -5,7 +5,6 @@
 
 #include "core/pile_string.h"
 #include "core/text.h"
-#include "engine/card_steps.h"
 #include "engine/pile_geometry.h"
 
 namespace quillon {
@@ -18,6 +17,7 @@ constexpr int HighlightSolidMark = 2;
 constexpr int LastHighlightMark = 5;
 constexpr int BorderStripLength = 16;  // the edge pictures hold 16 rows (columns) of depth
 constexpr int EdgeOverhang = 13;       // the edges start this far left of (above) the base
+constexpr std::size_t CardCodeWidth = 3;  // a pile string holds three characters a card
 
 constexpr std::array<QRgb, 15> HighlightColours = {
     qRgb(0, 0, 0),       qRgb(0, 0, 255),     qRgb(0, 255, 255),   qRgb(0, 255, 0),
@@ -51,6 +51,10 @@ long long NumberOr(const std::string& text, long long fallback) {
 }
 
 }  // namespace
+
+std::string_view BottomCards(std::string_view cards, int count) {
+  return cards.substr(0, std::min(cards.size(), static_cast<std::size_t>(std::max(count, 0)) * CardCodeWidth));
+}
 
 QColor HighlightColour(int index) {
   if (index < 0 || index >= static_cast<int>(HighlightColours.size())) return QColor(Qt::black);
@@ -94,14 +98,15 @@ void TableRenderer::GrowBuffersFor(int tableBottom) {
   PrepareBackground();
 }
 
-void TableRenderer::DrawTable() {
+void TableRenderer::DrawTable(const HiddenTopCards& hidden) {
   if (tableBuffer_.isNull()) return;  // no size yet
-  WriteCardSteps(table_, cards_.CardWidth(), cards_.CardHeight());
-  table_.mainGame.SetWord(TableBottomWord, 0);
+  const auto shown = [&](PileRef pile) { return ShownCards(pile, hidden ? hidden(pile) : 0); };
+  tableBottom_ = 0;
   int bottom = Scroll() + height_;
   for (PileGroup group : DrawingOrder) {
     for (int i = 0; i < PileCount(table_, group); ++i) {
-      if (IsPileShown(table_, {group, i})) bottom = std::max(bottom, PileRect({group, i}).bottom() + 1);
+      const PileRef pile{group, i};
+      if (IsPileShown(table_, pile)) bottom = std::max(bottom, PileRect(pile, shown(pile)).bottom() + 1);
     }
   }
   GrowBuffersFor(bottom);
@@ -114,21 +119,26 @@ void TableRenderer::DrawTable() {
     for (int i = 0; i < PileCount(table_, group); ++i) {
       const PileRef pile{group, i};
       if (!IsPileShown(table_, pile)) continue;
-      DrawPileCards(pile);
-      LastDrawnRect(pile) = PileRect(pile);
+      DrawPileCards(pile, shown(pile));
+      LastDrawnRect(pile) = PileRect(pile, shown(pile));
     }
   }
   ShowTable();
-  table_.mainGame.SetWord(word::DealDrawn, 1);
 }
 
-void TableRenderer::RedrawPile(PileRef pile) {
+void TableRenderer::RedrawPile(PileRef pile, int hiddenTop) {
   if (!IsPileShown(table_, pile) || tableBuffer_.isNull()) return;
-  const QRect area = LastDrawnRect(pile).united(PileRect(pile));
+  const std::string_view cards = ShownCards(pile, hiddenTop);
+  const QRect area = LastDrawnRect(pile).united(PileRect(pile, cards));
   CopyFromBackground(tableBuffer_, backgroundBuffer_, area);
-  DrawPileCards(pile);
-  LastDrawnRect(pile) = PileRect(pile);
+  DrawPileCards(pile, cards);
+  LastDrawnRect(pile) = PileRect(pile, cards);
   Present(area);
+}
+
+std::string_view TableRenderer::ShownCards(PileRef pile, int hiddenTop) const {
+  const std::string_view cards = table_.piles.Pile(pile);
+  return BottomCards(cards, CardCount(cards) - std::max(hiddenTop, 0));
 }
 
 void TableRenderer::DrawPileTop(PileRef pile) {
@@ -141,12 +151,11 @@ void TableRenderer::DrawPileTop(PileRef pile) {
   }
   const PilePoint at = CardPosition(table_, pile, count - 1, cards_.CardWidth(), cards_.CardHeight());
   DrawCardAt(CardAt(cards, count - 1), at.x, at.y, CornerStyle::Plain);
-  LastDrawnRect(pile) = LastDrawnRect(pile).united(PileRect(pile));
+  LastDrawnRect(pile) = LastDrawnRect(pile).united(PileRect(pile, cards));
   Present(CardRectAt(at.x, at.y));
 }
 
-void TableRenderer::DrawPileCards(PileRef pile) {
-  const PileString& cards = table_.piles.Pile(pile);
+void TableRenderer::DrawPileCards(PileRef pile, std::string_view cards) {
   const int count = CardCount(cards);
   const PilePoint base = PileBase(table_, pile);
   if (count == 0) {
@@ -154,20 +163,19 @@ void TableRenderer::DrawPileCards(PileRef pile) {
     return;
   }
   if (HasThickness(pile)) {
-    DrawThickPile(pile);
+    DrawThickPile(pile, cards);
     return;
   }
   const bool sideways = IsSidewaysFan(table_, pile);
   for (int k = 0; k < count; ++k) {
-    const PilePoint at = CardPosition(table_, pile, k, cards_.CardWidth(), cards_.CardHeight());
+    const PilePoint at = CardPosition(table_, pile, cards, k, cards_.CardWidth(), cards_.CardHeight());
     DrawCardAt(CardAt(cards, k), at.x, at.y, sideways ? CornerStyle::Sideways : CornerStyle::Plain);
   }
 }
 
-void TableRenderer::DrawThickPile(PileRef pile) {
-  const PileString& cards = table_.piles.Pile(pile);
+void TableRenderer::DrawThickPile(PileRef pile, std::string_view cards) {
   const int depth = DrawPileThickness(pile, CardCount(cards));
-  const PilePoint at = CardPosition(table_, pile, CardCount(cards) - 1, cards_.CardWidth(),
+  const PilePoint at = CardPosition(table_, pile, cards, CardCount(cards) - 1, cards_.CardWidth(),
                                     cards_.CardHeight());
   DrawCardAt(TopCode(cards), at.x, at.y, depth > 0 ? CornerStyle::OnThickPile : CornerStyle::Plain);
 }
@@ -186,8 +194,7 @@ QRect TableRenderer::CardRectAt(int x, int y) const {
 }
 
 void TableRenderer::RaiseTableBottom(int windowBottom) {
-  const int bottom = windowBottom + Scroll();
-  if (bottom > table_.mainGame.Word(TableBottomWord)) table_.mainGame.SetWord(TableBottomWord, bottom);
+  tableBottom_ = std::max(tableBottom_, windowBottom + Scroll());
 }
 
 void TableRenderer::DrawCardFace(CardCode code, int x, int y, CornerStyle style) {
@@ -267,8 +274,8 @@ int TableRenderer::DrawPileThickness(PileRef pile, int cardCount) {
   return depth;
 }
 
-QRect TableRenderer::PileRect(PileRef pile) const {
-  const PileArea a = PileCoverage(table_, pile, cards_.CardWidth(), cards_.CardHeight());
+QRect TableRenderer::PileRect(PileRef pile, std::string_view cards) const {
+  const PileArea a = PileCoverage(table_, pile, cards, cards_.CardWidth(), cards_.CardHeight());
   return QRect(QPoint(a.left, a.top + Scroll()), QPoint(a.right - 1, a.bottom - 1 + Scroll()));
 }
 

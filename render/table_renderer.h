@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
 #include "core/message_sink.h"
 #include "core/pile_lists.h"
@@ -21,9 +22,6 @@
 
 namespace quillon {
 
-// State word holding the lowest card bottom drawn so far (in table coordinates); the scroll
-// bar sizes its range by it.
-inline constexpr int TableBottomWord = 29;
 // The buffers reach this far past the window, so that a resize shows no unpainted edge.
 inline constexpr int BufferMargin = 30;
 // The offset of the drag shadow when "Cards_Shadowed" is on.
@@ -31,6 +29,12 @@ inline constexpr int DragShadowOffset = 9;
 
 // The colour of the completed-foundation highlight for a colour index (0..14; others black).
 QColor HighlightColour(int index);
+
+// How many cards at the top of a pile the picture leaves out (they are carried, in flight or
+// not dealt yet); the pile is drawn as if it held only the others.
+using HiddenTopCards = std::function<int(PileRef)>;
+// The bottom `count` cards of a pile string (all of them when it holds fewer).
+std::string_view BottomCards(std::string_view cards, int count);
 
 class TableRenderer {
  public:
@@ -46,11 +50,11 @@ class TableRenderer {
   void Resize(int width, int height);
   // Paints the background the settings choose into BackgroundBuffer.
   void PrepareBackground();
-  // Draws every pile of the dealt game into TableBuffer and shows it; sets DealDrawn.
-  void DrawTable();
-  // Erases the pile's area and paints all its cards again, bottom to top (a thick pile: its
-  // edge and top card), or its marker.
-  void RedrawPile(PileRef pile);
+  // Draws every pile of the dealt game into TableBuffer and shows it.
+  void DrawTable(const HiddenTopCards& hidden = {});
+  // Erases the pile's area and paints all its cards but the `hiddenTop` top ones again, bottom
+  // to top (a thick pile: its edge and top card), or its marker.
+  void RedrawPile(PileRef pile, int hiddenTop = 0);
   // Repaints only the top card of the pile (or its marker when it is empty).
   void DrawPileTop(PileRef pile);
   // Marks the complete foundations (one, or all with -1).
@@ -73,6 +77,10 @@ class TableRenderer {
   // depth it grew by.
   int DrawPileThickness(PileRef pile, int cardCount);
 
+  // The lowest card bottom drawn since the last whole table (table coordinates); the scroll
+  // bar sizes its range by it.
+  int TableBottom() const { return tableBottom_; }
+
   const QImage& Surface() const { return surface_; }
   const QImage& BackgroundBuffer() const { return backgroundBuffer_; }
   const QImage& TableBuffer() const { return tableBuffer_; }
@@ -90,9 +98,12 @@ class TableRenderer {
   void RaiseTableBottom(int windowBottom);
   void GrowBuffersFor(int tableBottom);
   void DrawCardAt(CardCode code, int x, int y, CornerStyle style);
-  void DrawPileCards(PileRef pile);
-  void DrawThickPile(PileRef pile);
-  QRect PileRect(PileRef pile) const;  // TableBuffer rectangle the pile covers now
+  // The pile's cards as drawn: all but the hidden top ones.
+  std::string_view ShownCards(PileRef pile, int hiddenTop) const;
+  void DrawPileCards(PileRef pile, std::string_view cards);
+  void DrawThickPile(PileRef pile, std::string_view cards);
+  // The TableBuffer rectangle the pile covers when it shows `cards`.
+  QRect PileRect(PileRef pile, std::string_view cards) const;
   QRect& LastDrawnRect(PileRef pile);
   void Present(const QRect& tableRect);
   bool MarkerPicture(const MarkerChoice& choice, QImage& picture);
@@ -102,7 +113,7 @@ class TableRenderer {
   bool IsFoundationComplete(int foundation) const;
   void MarkFoundation(int foundation, int mark, QColor colour);
 
-  Table& table_;
+  const Table& table_;  // read only: drawing never changes the table
   CardGraphics& cards_;
   ResourceLoader& loader_;
   MessageSink& messages_;
@@ -110,6 +121,7 @@ class TableRenderer {
   PreferenceStore* preferences_ = nullptr;
   int width_ = 0;
   int height_ = 0;
+  int tableBottom_ = 0;
   QImage backgroundBuffer_;
   QImage tableBuffer_;
   QImage surface_;

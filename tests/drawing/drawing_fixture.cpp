@@ -7,6 +7,7 @@
 #include "deal/new_deal.h"
 #include "games/catalogue_reader.h"
 #include "games/layout.h"
+#include "engine/card_steps.h"
 #include "engine/pile_geometry.h"
 
 namespace quillon::testing {
@@ -72,6 +73,7 @@ void DrawingTest::Redraw() {
   ComputeLayout(table, WindowArea(width_, height_), *FindCardSizeClass('B'));
   renderer->Resize(width_, height_);
   renderer->PrepareBackground();
+  WriteCardSteps(table, CardWidth(), CardHeight());
   renderer->DrawTable();
 }
 

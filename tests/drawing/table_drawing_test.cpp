@@ -65,8 +65,7 @@ TEST_F(TableDrawingTest, SpiderShowsFacesBacksStockAndFoundationMarkers) {
                              QRect(0, 0, CardWidth(), CardHeight()), marker, &renderer->BackgroundBuffer()))
         << "foundation " << f;
   }
-  EXPECT_EQ(table.mainGame.Word(word::DealDrawn), 1);
-  EXPECT_GE(table.mainGame.Word(TableBottomWord), CardRect(first, top).bottom());
+  EXPECT_GE(renderer->TableBottom(), CardRect(first, top).bottom());
 }
 
 TEST_F(TableDrawingTest, KlondikeShowsEveryEmptyPileMarker) {
@@ -237,7 +236,53 @@ TEST_F(TableDrawingTest, ScrolledTableDrawsLowerInTheBuffer) {
   renderer->DrawCardFace(1, 10, 50, CornerStyle::Plain);
   EXPECT_TRUE(ShowsPicture(renderer->TableBuffer(), QRect(10, 170, CardWidth(), CardHeight()),
                            QRect(0, 0, CardWidth(), CardHeight()), Face(1)));
-  EXPECT_GE(table.mainGame.Word(TableBottomWord), 170 + CardHeight());
+  EXPECT_GE(renderer->TableBottom(), 170 + CardHeight());
+}
+
+// Cards carried, in flight or not dealt yet are left out of the picture: the pile looks as it
+// would without them (a fanned column, a thick stock that grows thinner, a pile all hidden).
+TEST_F(TableDrawingTest, APileWithHiddenTopCardsLooksAsIfTheyWereTakenOff) {
+  OpenGame(KlondikeGame);
+  struct Case {
+    PileRef pile;
+    int hidden;
+  };
+  const Case cases[] = {{{PileGroup::Tableau, 6}, 3}, {Stock, 10}, {{PileGroup::Tableau, 5}, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(PileName(c.pile));
+    PileString& cards = table.piles.Pile(c.pile);
+    const PileString whole = cards;
+    ASSERT_GE(CardCount(whole), c.hidden);
+    renderer->RedrawPile(c.pile, c.hidden);
+    const QImage hidden = renderer->TableBuffer().copy();
+    renderer->DrawTable([&](PileRef pile) { return pile == c.pile ? c.hidden : 0; });
+    const QImage hiddenWhole = renderer->TableBuffer().copy();
+    EXPECT_EQ(cards, whole);
+    cards.resize(whole.size() - static_cast<std::size_t>(c.hidden) * 3);
+    renderer->RedrawPile(c.pile);
+    EXPECT_EQ(renderer->TableBuffer(), hidden);
+    renderer->DrawTable();
+    EXPECT_EQ(renderer->TableBuffer(), hiddenWhole);
+    cards = whole;
+    renderer->DrawTable();
+  }
+}
+
+// Drawing only reads the table: no pile and no state word changes, whatever is drawn.
+TEST_F(TableDrawingTest, DrawingChangesNeitherAPileNorAStateWord) {
+  OpenGame(KlondikeGame);
+  const PileLists piles = table.piles;
+  std::vector<int> words;
+  for (int w = 0; w < word::Count; ++w) words.push_back(table.mainGame.Word(w));
+  renderer->DrawTable([](PileRef) { return 1; });
+  renderer->RedrawPile({PileGroup::Tableau, 6}, 2);
+  renderer->DrawPileTop(Waste);
+  renderer->HighlightFoundations();
+  renderer->DrawTable();
+  for (int w = 0; w < word::Count; ++w) EXPECT_EQ(table.mainGame.Word(w), words[static_cast<std::size_t>(w)]) << w;
+  for (PileGroup group : {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}) {
+    EXPECT_EQ(table.piles.List(group), piles.List(group));
+  }
 }
 
 TEST_F(TableDrawingTest, NothingIsDrawnBeforeTheTableHasASize) {
