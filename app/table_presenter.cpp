@@ -1,5 +1,7 @@
 #include "app/table_presenter.h"
 
+#include "engine/autoplay.h"
+
 #include <QApplication>
 #include <algorithm>
 #include <climits>
@@ -214,7 +216,7 @@ void TablePresenter::DrawWholeTable() {
   pendingPiles_.clear();
   WriteCardSteps(table_, cards_.CardWidth(), cards_.CardHeight());
   renderer_.DrawTable([this](PileRef pile) { return HiddenTop(pile); });
-  MarkDealDrawn(engine_);
+  DealShown(engine_);
 }
 
 bool TablePresenter::Animates(Field setting) const {

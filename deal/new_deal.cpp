@@ -49,6 +49,4 @@ void PrepareNewDeal(Engine& engine, DealChoice choice) {
   table.stateFlags.Set(EndCheckPending, 0);
 }
 
-void MarkDealDrawn(Engine& engine) { engine.table.mainGame.SetWord(word::DealDrawn, 1); }
-
 }  // namespace quillon

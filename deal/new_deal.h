@@ -14,7 +14,4 @@ enum class DealChoice {
 // draws a deal number when asked, deals, and marks the game as in progress.
 void PrepareNewDeal(Engine& engine, DealChoice choice);
 
-// The window has drawn the whole table: the deal is on screen and automatic play may start.
-void MarkDealDrawn(Engine& engine);
-
 }  // namespace quillon
