@@ -45,7 +45,10 @@ TfrmMain::TfrmMain(Table& table, MainWindowSetup setup)
       cards_(table_, loader_, preferences_, messages_, setup_.dataFolder),
       chooser_(table_, cards_, preferences_, advice_),
       view_(*this, messages_),
-      engine_{table_, view_} {
+      engine_{table_, view_},
+      statistics_(setup_.dataFolder, messages_),
+      recorder_(engine_, statistics_, [this] { return ElapsedGameSeconds(); }) {
+  engine_.results = &recorder_;
   setObjectName(QStringLiteral("TfrmMain"));
   setWindowTitle(Q(ProgramName));
   cards_.SetScreenWidth([this] { return ScreenWidth(); });
@@ -158,6 +161,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
 void TfrmMain::FirstActivation() {
   table_.stateFlags.Set(FirstActivationPending, 0);
   UpdateCaption();
+  StatisticsHousekeeping();
   int game = std::atoi(table_.Read(pos::GameNumber).c_str());
   if (CatalogueIndex(table_.mainGame, game) < 0) {
     game = CatalogueIndex(table_.mainGame, DefaultGame) >= 0 ? DefaultGame
@@ -281,6 +285,7 @@ void TfrmMain::NewGameCommand() {
   // A key pressed while cards are carried waits for their drop.
   if (pointer_.Carrying()) return;
   if (!ConfirmQuitGame(table_, [this](const std::string& q) { return Ask(q); })) return;
+  AbandonGame();
   StartGame(DealChoice::NewRandomDeal);
 }
 
@@ -304,6 +309,7 @@ bool TfrmMain::OpenChosenGame(int gameNumber, const std::string& gameName, const
   const bool otherPlayer = playerName != TrimRightBlanks(table_.Read(pos::PlayerName));
   if (!(otherGame || otherPlayer || !table_.stateFlags.IsSet(GameInProgress))) return false;
   if (!ConfirmQuitGame(table_, [this](const std::string& q) { return Ask(q); })) return false;
+  AbandonGame();
   if (otherPlayer) {
     table_.Write(pos::PlayerName, playerName);
     profile_.WriteString(setting::UserDefault.section, setting::UserDefault.key, playerName);
@@ -395,6 +401,7 @@ bool TfrmMain::FormCloseQuery() {
 }
 
 void TfrmMain::FormClose() {
+  AbandonGame();
   hide();
   timer1_.stop();
   if (initialised_) SaveSettingsAtClose(profile_, table_, autoplay_.Checked());

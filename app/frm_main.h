@@ -28,6 +28,7 @@
 #include "engine/autoplay_setting.h"
 #include "engine/engine.h"
 #include "engine/pointer_input.h"
+#include "engine/statistics_recorder.h"
 #include "games/layout.h"
 #include "render/card_graphics.h"
 #include "render/card_motion.h"
@@ -38,6 +39,7 @@
 #include "store/data_folder.h"
 #include "store/profile_file.h"
 #include "store/settings_keys.h"
+#include "store/statistics_files.h"
 #include "ui/advanced_form.h"
 #include "ui/advice_dialog.h"
 #include "ui/dialog_message_sink.h"
@@ -102,6 +104,7 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   void InsertBookmarkCommand();
   void GoToBookmarkCommand();
   void AutoplayCommand();
+  void StatisticsCommand();
 
   // What the window shows, for tests and the layout report.
   Table& GameTable() { return table_; }
@@ -151,6 +154,12 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   void ShowAbout();
   int ScreenWidth() const;
 
+  // The statistics side (window_statistics.cpp): the start-up housekeeping, the game given up
+  // for another deal or at close, and the clock a finished game is recorded with.
+  void StatisticsHousekeeping();
+  void AbandonGame();
+  long long ElapsedGameSeconds() const;
+
   // The play side (window_play.cpp): what the engine shows and the commands' enabled states.
   friend class WindowTableView;
   void ConnectPointer();
@@ -188,6 +197,8 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   CardSizeChooser chooser_;
   WindowTableView view_;
   Engine engine_;
+  StatisticsFiles statistics_;
+  StatisticsRecorder recorder_;
   AutoplaySwitch autoplay_{engine_, profile_};
   std::unique_ptr<TableRenderer> renderer_;
   std::unique_ptr<CardMotion> motion_;
