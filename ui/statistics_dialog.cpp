@@ -68,7 +68,7 @@ TfrmStatistics::TfrmStatistics(QWidget* parent, StatisticsDialogSetup setup)
   lblPlayed_ = AddCounter(form, "lblPlayed", QStringLiteral("Played:"));
   lblWon_ = AddCounter(form, "lblWon", QStringLiteral("Won:"));
   lblLost_ = AddCounter(form, "lblLost", QStringLiteral("Lost:"));
-  lblWinRate_ = AddCounter(form, "lblWinRate", QStringLiteral("Won in all:"));
+  lblWinRate_ = AddCounter(form, "lblWinRate", QStringLiteral("Win rate:"));
   lblStreak_ = AddCounter(form, "lblStreak", QStringLiteral("Current streak:"));
   lblLongestWinning_ = AddCounter(form, "lblLongestWinning", QStringLiteral("Longest winning streak:"));
   lblLongestLosing_ = AddCounter(form, "lblLongestLosing", QStringLiteral("Longest losing streak:"));
@@ -81,6 +81,8 @@ TfrmStatistics::TfrmStatistics(QWidget* parent, StatisticsDialogSetup setup)
   auto* bestLayout = new QVBoxLayout(best);
   tblHiScores_ = Table(best, "tblHiScores", {QStringLiteral("#"), QStringLiteral("Score"), QStringLiteral("Player"),
                                              QStringLiteral("Time"), QStringLiteral("Moves"), QStringLiteral("Date")});
+  tblHiScores_->setSelectionMode(QAbstractItemView::NoSelection);
+  tblHiScores_->setFocusPolicy(Qt::NoFocus);
   bestLayout->addWidget(tblHiScores_);
   row->addWidget(best, 1);
   layout->addLayout(row);
@@ -89,6 +91,7 @@ TfrmStatistics::TfrmStatistics(QWidget* parent, StatisticsDialogSetup setup)
   auto* allLayout = new QVBoxLayout(all);
   tblGames_ = Table(all, "tblGames", {QStringLiteral("Game"), QStringLiteral("Played"), QStringLiteral("Won"), QStringLiteral("%")});
   tblGames_->setSortingEnabled(true);
+  tblGames_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
   tblGames_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   tblGames_->horizontalHeader()->setStretchLastSection(false);
   allLayout->addWidget(tblGames_);
@@ -176,6 +179,7 @@ void TfrmStatistics::FillGames() {
     tblGames_->setItem(i, 3, new NumberItem(rate, Percent(g.counters.won, g.counters.played)));
   }
   tblGames_->setSortingEnabled(true);
+  tblGames_->sortByColumn(tblGames_->horizontalHeader()->sortIndicatorSection(), tblGames_->horizontalHeader()->sortIndicatorOrder());
   lblAllGames_->setText(QStringLiteral("%1 games played, %2 won (%3)").arg(played).arg(won).arg(Percent(won, played)));
 }
 
