@@ -169,12 +169,11 @@ void TfrmMain::FirstActivation() {
   }
   table_.Write(pos::GameNumber, std::to_string(game));
   table_.Write(pos::GameName, GameName(table_.mainGame, game));
-  if (!LoadGame()) return;
-  // The deal left on the table last time comes back.
-  const std::optional<DealInProgress> kept = LoadDealInProgress(profile_);
-  const bool replay = kept && kept->game == game;
-  if (replay) table_.Write(pos::DealNumber, kept->dealNumber);
-  StartGame(replay ? DealChoice::SameNumber : DealChoice::NewRandomDeal);
+  // The game left on the table last time comes back as it was.
+  if (!ResumeSavedGame()) {
+    if (!LoadGame()) return;
+    StartGame(DealChoice::NewRandomDeal);
+  }
   tableWidget_->repaint();  // on screen now, not at the next turn of the event loop
   firstTableDrawn_ = true;
   if (setup_.onFirstTableDrawn) setup_.onFirstTableDrawn(*this);
@@ -209,7 +208,6 @@ void TfrmMain::StartGame(DealChoice choice) {
   autoplay_.AtNewDeal();
   PrepareNewDeal(engine_, choice);
   UpdateScore(engine_);  // a deal starts from the game's score, not from 0
-  SaveDealInProgress(profile_, {std::atoi(table_.Read(pos::GameNumber).c_str()), table_.Read(pos::DealNumber)});
   ApplyPanels();
   Relayout();
   AnimateDeal();
@@ -217,12 +215,14 @@ void TfrmMain::StartGame(DealChoice choice) {
   UpdatePlayCommands();
   platform::WaitWithMessages([this] { return table_.mainGame.Word(word::DealDrawn) != 0; }, DealDrawnLimit);
   // The clock starts when the deal is shown.
-  if (!table_.stateFlags.IsSet(ClockRunning)) {
-    gameStart_ = std::chrono::steady_clock::now();
-    table_.stateFlags.Set(ClockRunning, 1);
-    timer1_.start();
-    UpdateTimeDisplay();
-  }
+  if (!table_.stateFlags.IsSet(ClockRunning)) StartClock(0);
+}
+
+void TfrmMain::StartClock(long long secondsAlready) {
+  gameStart_ = std::chrono::steady_clock::now() - std::chrono::seconds(secondsAlready);
+  table_.stateFlags.Set(ClockRunning, 1);
+  timer1_.start();
+  UpdateTimeDisplay();
 }
 
 void TfrmMain::UpdateTimeDisplay() {
@@ -401,7 +401,7 @@ bool TfrmMain::FormCloseQuery() {
 }
 
 void TfrmMain::FormClose() {
-  AbandonGame();
+  KeepOrAbandonGame();
   hide();
   timer1_.stop();
   if (initialised_) SaveSettingsAtClose(profile_, table_, autoplay_.Checked());

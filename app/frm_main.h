@@ -159,6 +159,12 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   void StatisticsHousekeeping();
   void AbandonGame();
   long long ElapsedGameSeconds() const;
+  // The game kept at the last close, put back on the table; false when there is none, or it
+  // could not be read (it is then set aside with a message).
+  bool ResumeSavedGame();
+  // At close: the game in progress is kept for the next start, or ended as given up.
+  void KeepOrAbandonGame();
+  void StartClock(long long secondsAlready);
 
   // The play side (window_play.cpp): what the engine shows and the commands' enabled states.
   friend class WindowTableView;

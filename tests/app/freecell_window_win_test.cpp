@@ -15,6 +15,7 @@
 #include "core/text.h"
 #include "deal/deal_number.h"
 #include "engine/pile_geometry.h"
+#include "saved_deal.h"
 #include "engine/scoring.h"
 #include "freecell_solver.h"
 #include "program_under_xvfb.h"
@@ -45,9 +46,8 @@ void ConfigureDeal(const std::filesystem::path& cfg) {
       {std::string(setting::DealAnimation.section), std::string(setting::DealAnimation.key), "N"},
       {std::string(setting::CardsAnimate.section), std::string(setting::CardsAnimate.key), "N"},
       {std::string(setting::AutoPlay.section), std::string(setting::AutoPlay.key), "N"},
-      {"Deal_In_Progress", "Game", game},
-      {"Deal_In_Progress", "Deal_Number", ZeroFilled(FreeCellDeal, DealNumberLength)},
   }));
+  ASSERT_TRUE(test::WriteSavedDeal(QUILLON_OUTPUT_DIR, cfg.parent_path(), FreeCellGame, FreeCellDeal));
 }
 
 // The column or cell whose top card is `card`.

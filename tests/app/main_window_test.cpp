@@ -22,6 +22,7 @@
 #include "games/game_catalogue.h"
 #include "modal_box_answerer.h"
 #include "platform/event_wait.h"
+#include "saved_deal.h"
 
 namespace quillon {
 namespace {
@@ -111,7 +112,6 @@ TEST_F(MainWindowTest, FirstRunDealsSpiderAndDrawsItInsideTheTable) {
   }
   // A first run creates the three players.
   EXPECT_EQ(Stored("Users", "User003"), "Player 3");
-  EXPECT_EQ(Stored("Deal_In_Progress", "Deal_Number"), Deal());
 }
 
 TEST_F(MainWindowTest, CommandsHaveTheirShortcutsAndUnbuiltOnesAreDisabled) {
@@ -145,7 +145,6 @@ TEST_F(MainWindowTest, NewGameDealsAgainWithoutAskingByDefault) {
   form_->Action("mnuNewGame")->trigger();
   EXPECT_NE(Deal(), first);
   EXPECT_TRUE(questions_.empty());
-  EXPECT_EQ(Stored("Deal_In_Progress", "Deal_Number"), Deal());
   EXPECT_EQ(CardsOnTable(), T().Param(gp::Cards));
 }
 
@@ -312,9 +311,7 @@ TEST_F(MainWindowTest, FullScreenHidesTheMenuAndIsSavedAtClose) {
 }
 
 TEST_F(MainWindowTest, StoredValuesThatMakeNoSenseGiveTheDefaultGame) {
-  Profile().WriteEntries({{"Preference", "Game", "9999"},
-                          {"Deal_In_Progress", "Game", "9999"},
-                          {"Deal_In_Progress", "Deal_Number", "not a number"}});
+  Profile().WriteEntries({{"Preference", "Game", "9999"}});
   ASSERT_TRUE(Start());
   EXPECT_EQ(Game(), 18);
   EXPECT_EQ(Deal().size(), 13u);
@@ -362,8 +359,7 @@ class WindowPlayTest : public MainWindowTest {
   bool StartKeptDeal(int game) {
     ProfileFile profile = Profile();
     profile.WriteString("Preference", "Game", std::to_string(game));
-    profile.WriteString("Deal_In_Progress", "Game", std::to_string(game));
-    profile.WriteString("Deal_In_Progress", "Deal_Number", "1234567890123");
+    if (!test::WriteSavedDeal(QUILLON_OUTPUT_DIR, DataFolder(), game, 1234567890123)) return false;
     if (!Start()) return false;
     // Autoplay off: the tests make every move themselves.
     QAction* autoplay = form_->Action("mnuAutoplay");

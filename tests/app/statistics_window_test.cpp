@@ -6,8 +6,14 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <fstream>
+#include <thread>
 
 #include "app/frm_main.h"
+#include "engine/history_commands.h"
+#include "engine/saved_game.h"
+#include "modal_box_answerer.h"
+#include "saved_deal.h"
 #include "games/game_catalogue.h"
 #include "platform/event_wait.h"
 #include "store/statistics_reader.h"
@@ -18,6 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 constexpr int Spider = 18;
+constexpr int FreeCell = 6;
 
 class StatisticsWindowTest : public ::testing::Test {
  protected:
@@ -48,6 +55,10 @@ class StatisticsWindowTest : public ::testing::Test {
   // A step in the history stands for a move the player made.
   void MakeAMove() { form_->PlayEngine().history.RecordStep(*table_); }
   GameCounters Counters(int game) { return ReadGameCounters(DataFolder(), game, "Player 1"); }
+  bool StartKeptFreeCell() {
+    ProfileFile(DataFolder() / "Cfg.dat").WriteString("Preference", "Game", std::to_string(FreeCell));
+    return test::WriteSavedDeal(QUILLON_OUTPUT_DIR, DataFolder(), FreeCell, 1234567890123) && Start();
+  }
 
   QTemporaryDir dataDir_;
   std::unique_ptr<Table> table_;
@@ -58,7 +69,7 @@ class StatisticsWindowTest : public ::testing::Test {
 };
 
 TEST_F(StatisticsWindowTest, GamesGivenUpAreRecordedAsLostAndUntouchedDealsAreNot) {
-  settings_ = {{"ResumeGame", "N"}};
+  settings_ = {{"Resume_Game", "N"}};
   ASSERT_TRUE(Start());
   EXPECT_TRUE(std::filesystem::exists(DataFolder() / "STAT.DAT")) << "made at the first activation";
   form_->NewGameCommand();  // nothing played yet
@@ -79,7 +90,7 @@ TEST_F(StatisticsWindowTest, GamesGivenUpAreRecordedAsLostAndUntouchedDealsAreNo
 }
 
 TEST_F(StatisticsWindowTest, DisabledStatisticsRecordNothing) {
-  settings_ = {{"Disable_Statistics", "Y"}, {"ResumeGame", "N"}};
+  settings_ = {{"Disable_Statistics", "Y"}, {"Resume_Game", "N"}};
   ASSERT_TRUE(Start());
   MakeAMove();
   form_->NewGameCommand();
@@ -143,6 +154,54 @@ TEST_F(StatisticsWindowTest, TheDialogShowsTheFilesAndResetsThem) {
   EXPECT_EQ(games->rowCount(), 0);
   EXPECT_EQ(text("lblAllGames"), "0 games played, 0 won (-)");
   EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(StatisticsWindowTest, ClosingKeepsTheGameAndTheNextStartResumesItAsItWas) {
+  ASSERT_TRUE(StartKeptFreeCell());
+  // A few moves that the history keeps, one of them taken back, and a bookmark.
+  Engine& engine = form_->PlayEngine();
+  MakeAMove();
+  MakeAMove();
+  engine.history.InsertBookmark();
+  MakeAMove();
+  Undo(engine);
+  table_->Write(pos::Score, "35");
+  const std::string before = SavedGameText(engine, 0);
+  std::this_thread::sleep_for(1100ms);
+  Close();
+  EXPECT_EQ(Counters(FreeCell).played, 0) << "a kept game is not counted yet";
+  ASSERT_TRUE(std::filesystem::exists(DataFolder() / std::string(SavedGameFile)));
+
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(SavedGameText(form_->PlayEngine(), 0), before);
+  EXPECT_EQ(form_->ScoreLabel()->text(), "35");
+  EXPECT_NE(form_->TimeLabel()->text(), "0:00:00") << "the clock goes on from where it stopped";
+  EXPECT_TRUE(table_->stateFlags.IsSet(ClockRunning));
+  EXPECT_TRUE(form_->Action("mnuRedo")->isEnabled());
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / std::string(SavedGameFile))) << "the game is on the table now";
+  // It counts once, when it ends.
+  form_->NewGameCommand();
+  EXPECT_EQ(Counters(FreeCell).played, 1);
+  Close();
+  ASSERT_TRUE(Start());
+  form_->NewGameCommand();
+  EXPECT_EQ(Counters(FreeCell).played, 1) << "an untouched deal resumed and given up is no game";
+}
+
+TEST_F(StatisticsWindowTest, ASavedGameThatCannotBeReadIsSetAsideForAFreshDeal) {
+  std::filesystem::create_directories(DataFolder());
+  {
+    std::ofstream garbage(DataFolder() / std::string(SavedGameFile), std::ios::binary);
+    garbage << "Quillon saved game 1\ngame 6\nparams 1 2 \x01\xff";
+  }
+  test::ModalBoxAnswerer answerer;
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(answerer.texts.size(), 1);
+  EXPECT_TRUE(answerer.texts[0].startsWith("The game in progress could not be restored: ")) << answerer.texts[0].toStdString();
+  EXPECT_TRUE(std::filesystem::exists(DataFolder() / (std::string(SavedGameFile) + ".bad")));
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / std::string(SavedGameFile)));
+  EXPECT_TRUE(table_->stateFlags.IsSet(GameInProgress));
+  EXPECT_EQ(std::atoi(table_->Read(pos::GameNumber).c_str()), Spider) << "the configured game is dealt";
 }
 
 }  // namespace
