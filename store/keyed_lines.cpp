@@ -90,18 +90,7 @@ bool RewriteLines(const fs::path& file, const LineEdit& edit, MessageSink& messa
     messages.InfoMessage("Write error on file");
     return false;
   }
-  switch (temp.CommitOverTarget()) {
-    case ReplacementFile::Commit::Done:
-      return true;
-    case ReplacementFile::Commit::WriteFailed:
-      messages.InfoMessage("Write error on file");
-      return false;
-    case ReplacementFile::Commit::RenameFailed:
-      messages.InfoMessage("Error in renaming the file: " + temp.TempPath().string() + "\r" + "to:" + " " +
-                           file.string());
-      return false;
-  }
-  return false;
+  return CommitReporting(temp, file, messages);
 }
 
 void ForEachLine(const fs::path& file, const LineEdit& visit) {
