@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "games/game_catalogue.h"
+#include "platform/screen_metrics.h"
 #include "platform/message_boxes.h"
 #include "store/statistics_reader.h"
 
@@ -191,12 +192,14 @@ bool TfrmStatistics::Ask(const std::string& question) {
 void TfrmStatistics::ResetThisGame() {
   const std::string game = GameName(*setup_.catalogue, setup_.game);
   if (!Ask("Reset the statistics of " + game + " for " + setup_.player + "?")) return;
+  platform::WaitCursor hourglass;
   setup_.files->ResetStatistics(setup_.game, setup_.player, false, false);
   Refresh();
 }
 
 void TfrmStatistics::ResetAllGames() {
   if (!Ask("Reset the statistics of all games for " + setup_.player + "?")) return;
+  platform::WaitCursor hourglass;
   setup_.files->ResetStatistics(setup_.game, setup_.player, true, false);
   Refresh();
 }
