@@ -132,7 +132,9 @@ bool WriteKeyValue(const fs::path& file, std::string_view section, std::string_v
     }
     if (found && found->line.text.size() - found->equals - 1 == newValue.size()) {
       const auto at = static_cast<off_t>(found->line.offset + found->equals + 1);
-      if (::pwrite(fd.Get(), newValue.data(), newValue.size(), at) == static_cast<ssize_t>(newValue.size())) {
+      // On disk before the caller goes on (a journal may be removed next).
+      if (::pwrite(fd.Get(), newValue.data(), newValue.size(), at) == static_cast<ssize_t>(newValue.size()) &&
+          ::fdatasync(fd.Get()) == 0) {
         return true;
       }
       messages.InfoMessage("Write error on file");
