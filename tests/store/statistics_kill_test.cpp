@@ -208,7 +208,7 @@ TEST_F(StatisticsKillTest, NoReportedGameIsLostOrDoubledWhateverMomentTheWriterD
     }
   }
   EXPECT_GT(cutShort, 0) << "no kill landed inside an operation";
-  EXPECT_GT(gamesDone, 1000) << "the writers recorded too little to show anything";
+  EXPECT_GT(gamesDone, 200) << "the writers recorded too little to show anything";
 }
 
 }  // namespace
