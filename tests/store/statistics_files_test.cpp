@@ -157,6 +157,18 @@ TEST_F(StatisticsFilesTest, ARenameCarriesThroughEveryFile) {
   const auto internet = files_->ReadInternetGame(18, "Ada Lovelace");
   ASSERT_TRUE(internet);
   EXPECT_EQ(internet->wins, 1);
+
+  // A name kept as it was touches no file.
+  const auto times = [this] {
+    std::vector<std::filesystem::file_time_type> t;
+    for (const std::string& name : Names()) t.push_back(std::filesystem::last_write_time(Path(name)));
+    return t;
+  };
+  const auto names = Names();
+  const auto before = times();
+  ASSERT_TRUE(files_->RenamePlayerInFiles("Bob", "Bob "));
+  EXPECT_EQ(Names(), names);
+  EXPECT_EQ(times(), before);
 }
 
 TEST_F(StatisticsFilesTest, DeletingAPlayerRemovesHimFromEveryFileAndLeavesTheOthers) {
