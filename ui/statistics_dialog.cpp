@@ -48,6 +48,8 @@ QTableWidget* Table(QWidget* parent, const char* name, const QStringList& header
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->verticalHeader()->setVisible(false);
+  // Compact rows: the ten best scores fit without scrolling.
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
   table->horizontalHeader()->setStretchLastSection(true);
   return table;
 }
