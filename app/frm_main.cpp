@@ -44,7 +44,10 @@ TfrmMain::TfrmMain(Table& table, MainWindowSetup setup)
       chooser_(table_, cards_, preferences_, advice_),
       tableWidget_(new TableWidget),
       presenter_(table_, engine_, cards_, loader_, messages_, *tableWidget_, *this),
-      engine_{table_, presenter_} {
+      engine_{table_, presenter_},
+      statistics_(setup_.dataFolder, messages_),
+      recorder_(engine_, statistics_, [this] { return ElapsedGameSeconds(); }) {
+  engine_.results = &recorder_;
   setObjectName(QStringLiteral("TfrmMain"));
   setWindowTitle(Q(ProgramName));
   cards_.SetScreenWidth([this] { return ScreenWidth(); });
@@ -153,6 +156,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
 void TfrmMain::FirstActivation() {
   table_.stateFlags.Set(FirstActivationPending, 0);
   UpdateCaption();
+  StatisticsHousekeeping();
   int game = std::atoi(table_.Read(pos::GameNumber).c_str());
   if (CatalogueIndex(table_.mainGame, game) < 0) {
     game = CatalogueIndex(table_.mainGame, DefaultGame) >= 0 ? DefaultGame
@@ -160,12 +164,11 @@ void TfrmMain::FirstActivation() {
   }
   table_.Write(pos::GameNumber, std::to_string(game));
   table_.Write(pos::GameName, GameName(table_.mainGame, game));
-  if (!LoadGame()) return;
-  // The deal left on the table last time comes back.
-  const std::optional<DealInProgress> kept = LoadDealInProgress(profile_);
-  const bool replay = kept && kept->game == game;
-  if (replay) table_.Write(pos::DealNumber, kept->dealNumber);
-  StartGame(replay ? DealChoice::SameNumber : DealChoice::NewRandomDeal);
+  // The game left on the table last time comes back as it was.
+  if (!ResumeSavedGame()) {
+    if (!LoadGame()) return;
+    StartGame(DealChoice::NewRandomDeal);
+  }
   tableWidget_->repaint();  // on screen now, not at the next turn of the event loop
   firstTableDrawn_ = true;
   if (setup_.onFirstTableDrawn) setup_.onFirstTableDrawn(*this);
@@ -199,7 +202,6 @@ void TfrmMain::StartGame(DealChoice choice) {
   autoplay_.AtNewDeal();
   PrepareNewDeal(engine_, choice);
   UpdateScore(engine_);  // a deal starts from the game's score, not from 0
-  SaveDealInProgress(profile_, {std::atoi(table_.Read(pos::GameNumber).c_str()), table_.Read(pos::DealNumber)});
   ApplyPanels();
   Relayout();
   presenter_.AnimateDeal();
@@ -207,12 +209,14 @@ void TfrmMain::StartGame(DealChoice choice) {
   UpdatePlayCommands();
   platform::WaitWithMessages([this] { return table_.mainGame.Word(word::DealDrawn) != 0; }, DealDrawnLimit);
   // The clock starts when the deal is shown.
-  if (!table_.stateFlags.IsSet(ClockRunning)) {
-    gameStart_ = std::chrono::steady_clock::now();
-    table_.stateFlags.Set(ClockRunning, 1);
-    timer1_.start();
-    UpdateTimeDisplay();
-  }
+  if (!table_.stateFlags.IsSet(ClockRunning)) StartClock(0);
+}
+
+void TfrmMain::StartClock(long long secondsAlready) {
+  gameStart_ = std::chrono::steady_clock::now() - std::chrono::seconds(secondsAlready);
+  table_.stateFlags.Set(ClockRunning, 1);
+  timer1_.start();
+  UpdateTimeDisplay();
 }
 
 void TfrmMain::UpdateTimeDisplay() {
@@ -276,6 +280,7 @@ void TfrmMain::NewGameCommand() {
   // A key pressed while cards are carried waits for their drop.
   if (presenter_.Carrying()) return;
   if (!ConfirmQuitGame(table_, [this](const std::string& q) { return Ask(q); })) return;
+  AbandonGame();
   StartGame(DealChoice::NewRandomDeal);
 }
 
@@ -299,6 +304,7 @@ bool TfrmMain::OpenChosenGame(int gameNumber, const std::string& gameName, const
   const bool otherPlayer = playerName != TrimRightBlanks(table_.Read(pos::PlayerName));
   if (!(otherGame || otherPlayer || !table_.stateFlags.IsSet(GameInProgress))) return false;
   if (!ConfirmQuitGame(table_, [this](const std::string& q) { return Ask(q); })) return false;
+  AbandonGame();
   if (otherPlayer) {
     table_.Write(pos::PlayerName, playerName);
     profile_.WriteString(setting::UserDefault.section, setting::UserDefault.key, playerName);
@@ -390,6 +396,7 @@ bool TfrmMain::FormCloseQuery() {
 }
 
 void TfrmMain::FormClose() {
+  KeepOrAbandonGame();
   hide();
   timer1_.stop();
   if (initialised_) SaveSettingsAtClose(profile_, table_, autoplay_.Checked());

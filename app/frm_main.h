@@ -24,6 +24,7 @@
 #include "deal/new_deal.h"
 #include "engine/autoplay_setting.h"
 #include "engine/engine.h"
+#include "engine/statistics_recorder.h"
 #include "games/layout.h"
 #include "render/card_graphics.h"
 #include "render/card_size_chooser.h"
@@ -33,6 +34,7 @@
 #include "store/data_folder.h"
 #include "store/profile_file.h"
 #include "store/settings_keys.h"
+#include "store/statistics_files.h"
 #include "ui/advanced_form.h"
 #include "ui/advice_dialog.h"
 #include "ui/dialog_message_sink.h"
@@ -74,6 +76,7 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow>, private TableFrame {
   void InsertBookmarkCommand();
   void GoToBookmarkCommand();
   void AutoplayCommand();
+  void StatisticsCommand();
 
   // What the window shows, for tests and the layout report.
   Table& GameTable() { return table_; }
@@ -123,6 +126,18 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow>, private TableFrame {
   void ShowAbout();
   int ScreenWidth() const;
 
+  // The statistics side (window_statistics.cpp): the start-up housekeeping, the game given up
+  // for another deal or at close, and the clock a finished game is recorded with.
+  void StatisticsHousekeeping();
+  void AbandonGame();
+  long long ElapsedGameSeconds() const;
+  // The game kept at the last close, put back on the table; false when there is none, or it
+  // could not be read (it is then set aside with a message).
+  bool ResumeSavedGame();
+  // At close: the game in progress is kept for the next start, or ended as given up.
+  void KeepOrAbandonGame();
+  void StartClock(long long secondsAlready);
+
   // The play side (window_play.cpp): the table's mouse to the presenter, the commands'
   // enabled states and the panels the engine's requests change.
   void ConnectPointer();
@@ -156,6 +171,8 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow>, private TableFrame {
   // engine's reference until the engine is made.
   TablePresenter presenter_;
   Engine engine_;
+  StatisticsFiles statistics_;
+  StatisticsRecorder recorder_;
   AutoplaySwitch autoplay_{engine_, profile_};
   C_TFullScreen fullScreen_;
 

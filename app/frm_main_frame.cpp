@@ -46,6 +46,9 @@ void TfrmMain::CreateMenus() {
   game->addSeparator();
   AddCommand(game, "mnuInsertBookmark", "Insert &bookmark", {}, &TfrmMain::InsertBookmarkCommand);
   AddCommand(game, "mnuGotoBookmark", "Go &to bookmark", {}, &TfrmMain::GoToBookmarkCommand);
+  game->addSeparator();
+  AddCommand(game, "mnuStatistics", "&Statistics...", {}, &TfrmMain::StatisticsCommand)
+      ->setStatusTip("Your statistics of this game and of all games");
   // Until a game is dealt there is nothing to take back, mark or play.
   for (const char* name : {"mnuUndo", "mnuRedo", "mnuAutoplay", "mnuInsertBookmark", "mnuGotoBookmark"}) {
     Action(QString::fromLatin1(name))->setEnabled(false);
@@ -91,7 +94,7 @@ void TfrmMain::CreateToolBar() {
     const char* tip;
   } buttons[] = {{"mnuNewGame", "New game"}, {"mnuOpenGame", "Open a game"}, {nullptr, nullptr},
                  {"mnuUndo", "Undo"},        {"mnuRedo", "Redo"},           {"mnuAutoplay", "Autoplay"},
-                 {nullptr, nullptr},         {"mnuRules", "Rules"},         {"mnuExit", "Exit"}};
+                 {"mnuStatistics", "Statistics"}, {nullptr, nullptr},         {"mnuRules", "Rules"},         {"mnuExit", "Exit"}};
   for (const auto& button : buttons) {
     if (button.command == nullptr) {
       toolBar_->addSeparator();
@@ -225,7 +228,8 @@ void TfrmMain::ApplyToolBarSettings() {
     bool disabledPicture;
   } pictures[] = {{"mnuNewGame", "TB_NEW", false},     {"mnuOpenGame", "TB_OPEN", false},
                   {"mnuUndo", "TB_UNDO", true},        {"mnuRedo", "TB_REDO", true},
-                  {"mnuAutoplay", "TB_AUTOPLAY", true}, {"mnuRules", "TB_RULES", false},
+                  {"mnuAutoplay", "TB_AUTOPLAY", true}, {"mnuStatistics", "TB_STAT", false},
+                  {"mnuRules", "TB_RULES", false},
                   {"mnuExit", "TB_EXIT", false}};
   for (const auto& p : pictures) Action(QString::fromLatin1(p.command))->setIcon(ToolBarIcon(p.picture, p.disabledPicture));
   tbRestoreAfterFS_->setIcon(ToolBarIcon("TB_RESTORE_AFTER_F11", false));

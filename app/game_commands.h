@@ -1,12 +1,11 @@
 #pragma once
 // The decisions behind the window's game commands that need no window: the caption, the
-// question before a game in progress is abandoned, and the deal kept for the next start.
+// question before a game in progress is abandoned.
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "core/table.h"
-#include "store/profile_file.h"
 
 namespace quillon {
 
@@ -23,14 +22,5 @@ std::string CaptionText(const Table& table);
 using AskOkCancel = std::function<bool(const std::string& question)>;
 bool ConfirmQuitGame(const Table& table, const AskOkCancel& ask,
                      std::optional<std::string> question = std::nullopt);
-
-// The deal on the table, kept so that the next start shows the same game and deal.
-struct DealInProgress {
-  int game = -1;
-  std::string dealNumber;
-};
-bool SaveDealInProgress(ProfileFile& profile, const DealInProgress& deal);
-// Nothing when no deal was kept or what is kept is not a game number and a 13-digit number.
-std::optional<DealInProgress> LoadDealInProgress(const ProfileFile& profile);
 
 }  // namespace quillon

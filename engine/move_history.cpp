@@ -144,6 +144,24 @@ bool MoveHistory::Redo(Table& table) {
   return true;
 }
 
+namespace {
+bool HoldsWholeSteps(const MoveHistory::Lines& lines) {
+  const auto steps = static_cast<std::size_t>(lines.Steps());
+  return lines.stock.size() == steps * StockPileCount && lines.foundation.size() == steps * MaxFoundations &&
+         lines.tableau.size() == steps * MaxTableauColumns && lines.reserve.size() == steps * MaxReserves &&
+         lines.pass.size() == steps && lines.stockClicks.size() == steps;
+}
+}  // namespace
+
+bool MoveHistory::Assign(Lines main, Lines redo, std::optional<int> bookmark) {
+  if (!HoldsWholeSteps(main) || !HoldsWholeSteps(redo)) return false;
+  if (bookmark && (*bookmark < 0 || *bookmark > main.Steps() + redo.Steps())) return false;
+  main_ = std::move(main);
+  redo_ = std::move(redo);
+  bookmark_ = bookmark;
+  return true;
+}
+
 bool MoveHistory::GoToBookmark(Table& table) {
   if (!bookmark_) return false;
   bool moved = false;

@@ -62,6 +62,10 @@ class MoveHistory {
   // The bookmark marks the current position; going to it undoes (or redoes) up to it.
   void InsertBookmark() { bookmark_ = Steps(); }
   bool HasBookmark() const { return bookmark_.has_value(); }
+  std::optional<int> Bookmark() const { return bookmark_; }
+  // Puts back a history kept elsewhere (a saved game); false, changing nothing, when its lists
+  // do not hold whole steps.
+  bool Assign(Lines main, Lines redo, std::optional<int> bookmark);
   bool GoToBookmark(Table& table);
 
  private:

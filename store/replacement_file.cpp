@@ -103,6 +103,21 @@ ReplacementFile::Commit ReplacementFile::CommitOverTarget() {
   return Commit::Done;
 }
 
+bool CommitReporting(ReplacementFile& temp, const fs::path& target, MessageSink& messages) {
+  switch (temp.CommitOverTarget()) {
+    case ReplacementFile::Commit::Done:
+      return true;
+    case ReplacementFile::Commit::WriteFailed:
+      messages.InfoMessage("Write error on file");
+      return false;
+    case ReplacementFile::Commit::RenameFailed:
+      messages.InfoMessage("Error in renaming the file: " + temp.TempPath().string() + "\r" + "to:" + " " +
+                           target.string());
+      return false;
+  }
+  return false;
+}
+
 bool WriteFileReplacing(const fs::path& target, std::string_view content) {
   ReplacementFile file(target);
   return file.IsOpen() && file.Write(content) &&

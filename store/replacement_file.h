@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/message_sink.h"
+
 namespace quillon {
 
 class ReplacementFile {
@@ -36,6 +38,9 @@ class ReplacementFile {
   bool failed_ = false;
   bool committed_ = false;
 };
+
+// Commits the file over its target; a failure is reported to the player with its message.
+bool CommitReporting(ReplacementFile& temp, const std::filesystem::path& target, MessageSink& messages);
 
 // Writes a whole small file through a ReplacementFile; false when any step failed.
 bool WriteFileReplacing(const std::filesystem::path& target, std::string_view content);

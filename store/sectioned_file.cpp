@@ -91,18 +91,7 @@ bool SectionedFile::IsCreated(const ReplacementFile& temp) {
 }
 
 bool SectionedFile::Commit(ReplacementFile& temp, const fs::path& file) {
-  switch (temp.CommitOverTarget()) {
-    case ReplacementFile::Commit::Done:
-      return true;
-    case ReplacementFile::Commit::WriteFailed:
-      messages_.InfoMessage("Write error on file");
-      return false;
-    case ReplacementFile::Commit::RenameFailed:
-      messages_.InfoMessage("Error in renaming the file: " + temp.TempPath().string() + "\r" +
-                            "to:" + " " + file.string());
-      return false;
-  }
-  return false;
+  return CommitReporting(temp, file, messages_);
 }
 
 std::optional<std::uint64_t> SectionedFile::FindSection(const fs::path& file,

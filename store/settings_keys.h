@@ -112,6 +112,8 @@ inline constexpr TextKey RightClickToTableaus{P, "RightClick_To_Tableaus", "Y"};
 inline constexpr TextKey DoubleClickToFoundations{P, "DoubleClick_To_Foundations", "Y"};
 inline constexpr TextKey DoubleClickToTableaus{P, "DoubleClick_To_Tableaus", "N"};
 inline constexpr TextKey DisableStatistics{P, "Disable_Statistics", "N"};
+// "Y": closing keeps the game in progress and the next start resumes it; "N": closing ends it.
+inline constexpr TextKey ResumeGame{P, "Resume_Game", "Y"};
 inline constexpr NumberKey Cursor{P, "Cursor", 10};
 inline constexpr NumberKey HighLightsFoundationsMark{P, "HighLights_Foundations_Mark", 0};
 inline constexpr NumberKey HighLightsFoundationsColor{P, "HighLights_Foundations_Color", 0};

@@ -7,11 +7,17 @@
 #include <memory>
 
 #include "core/pile_string.h"
+#include "engine/saved_game.h"
 #include "program_under_xvfb.h"
+#include "saved_deal.h"
 #include "store/profile_file.h"
+#include "store/replacement_file.h"
+#include "store/statistics_reader.h"
 
 namespace quillon {
 namespace {
+
+using namespace std::chrono_literals;
 
 struct PileOnScreen {
   QRect base;      // where the layout puts the pile (screen coordinates)
@@ -138,6 +144,53 @@ TEST_F(EndToEnd, ShowsTheDealtGameClosesAndComesBackWithTheSameDeal) {
                         first->area.bottom - first->area.top);
   EXPECT_TRUE(shot.copy(tableRect) == again.copy(tableRect)) << "the table differs after the restart";
   CloseThroughTheMenu();
+}
+
+// Closed in the middle of a game, the program comes back with the table as it was left, and its
+// undo history still leads back to the deal; the game is counted once, when it is given up.
+TEST_F(EndToEnd, AGameClosedMidwayComesBackWithItsMovesAndUndoesToTheDeal) {
+  constexpr int Klondike = 0;
+  const std::filesystem::path data = CfgPath().parent_path();
+  ASSERT_TRUE(test::WriteSavedDeal(QUILLON_OUTPUT_DIR, data, Klondike, 2024));
+  ASSERT_TRUE(ProfileFile(CfgPath()).WriteEntries({{"Preference", "Game", "0"},
+                                                   {"Preference", "Deal_Animation", "N"},
+                                                   {"Preference", "Cards_Animate", "N"},
+                                                   {"Preference", "AutoPlay", "N"}}));
+  StartProgram();
+  const auto report = ReadReport(ReportPath());
+  ASSERT_TRUE(report);
+  ASSERT_EQ(report->game, Klondike);
+  const QPoint corner = report->origin + QPoint(2, report->area.top + 2);
+  const QRect table(report->origin.x(), report->origin.y() + report->area.top, report->area.width,
+                    report->area.bottom - report->area.top);
+  Screenshot("resume-dealt.png", corner);
+  const QImage dealt = GrabScreen(table);
+  XDoTool({"windowfocus", "--sync", window_});
+  // Space turns the stock: three moves the history keeps.
+  for (int i = 0; i < 3; ++i) {
+    XDoTool({"key", "space"});
+    ASSERT_TRUE(WaitFor([&] { return GrabScreen(table) != dealt; }, 5s)) << "space turned nothing";
+  }
+  Screenshot("resume-played.png", corner);
+  const QImage played = GrabScreen(table);
+  ASSERT_NE(played, dealt);
+  CloseThroughTheMenu();
+  std::string saved;
+  ASSERT_TRUE(ReadWholeFile(data / std::string(SavedGameFile), saved)) << "closing kept no game";
+  ASSERT_TRUE(SavedGameReader(saved).Ok());
+
+  StartProgram();
+  EXPECT_TRUE(WaitFor([&] { return GrabScreen(table) == played; }, 5s)) << "the table differs after the restart";
+  Screenshot("resume-resumed.png", corner);
+  XDoTool({"windowfocus", "--sync", window_});
+  for (int i = 0; i < 3; ++i) XDoTool({"key", "ctrl+z"});
+  EXPECT_TRUE(WaitFor([&] { return GrabScreen(table) == dealt; }, 5s)) << "undo did not lead back to the deal";
+  Screenshot("resume-undone.png", corner);
+  // A new deal gives the resumed game up: it is counted now, once.
+  XDoTool({"key", "F2"});
+  EXPECT_TRUE(WaitFor([&] { return ReadGameCounters(data, Klondike, "Player 1").played == 1; }, 5s));
+  CloseThroughTheMenu();
+  EXPECT_EQ(ReadGameCounters(data, Klondike, "Player 1").played, 1);
 }
 
 }  // namespace

@@ -15,6 +15,10 @@
 #include "core/text.h"
 #include "deal/deal_number.h"
 #include "engine/pile_geometry.h"
+#include "saved_deal.h"
+#include "store/keyed_lines.h"
+#include "store/replacement_file.h"
+#include "store/statistics_reader.h"
 #include "engine/scoring.h"
 #include "freecell_solver.h"
 #include "program_under_xvfb.h"
@@ -45,9 +49,8 @@ void ConfigureDeal(const std::filesystem::path& cfg) {
       {std::string(setting::DealAnimation.section), std::string(setting::DealAnimation.key), "N"},
       {std::string(setting::CardsAnimate.section), std::string(setting::CardsAnimate.key), "N"},
       {std::string(setting::AutoPlay.section), std::string(setting::AutoPlay.key), "N"},
-      {"Deal_In_Progress", "Game", game},
-      {"Deal_In_Progress", "Deal_Number", ZeroFilled(FreeCellDeal, DealNumberLength)},
   }));
+  ASSERT_TRUE(test::WriteSavedDeal(QUILLON_OUTPUT_DIR, cfg.parent_path(), FreeCellGame, FreeCellDeal));
 }
 
 // The column or cell whose top card is `card`.
@@ -184,6 +187,26 @@ TEST_F(FreeCellThroughTheWindow, IsWonByRealDrags) {
       EXPECT_FALSE(LooksLikeAFace(shot, base)) << "a card is left at " << base.x() << "," << base.y();
     }
   }
+
+  // The win is in the statistics: counters, one log line, a best score.
+  const std::filesystem::path data = CfgPath().parent_path();
+  ASSERT_TRUE(WaitFor([&] { return ReadGameCounters(data, FreeCellGame, "Player 1").won == 1; }, 5s));
+  const GameCounters counters = ReadGameCounters(data, FreeCellGame, "Player 1");
+  EXPECT_EQ(counters.played, 1);
+  EXPECT_EQ(counters.streak, 1);
+  EXPECT_EQ(counters.bestScore, 208);
+  EXPECT_GT(counters.bestSeconds, 0);
+  std::string log;
+  ASSERT_TRUE(ReadWholeFile(data / "Stat_log.dat", log));
+  const auto lines = SplitLines(log);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(ReadLogLine(lines[0]).won);
+  EXPECT_EQ(ReadLogLine(lines[0]).game, FreeCellGame);
+  EXPECT_EQ(lines[0].substr(30, 13), ZeroFilled(FreeCellDeal, DealNumberLength));
+  const auto scores = ReadHiScores(data, FreeCellGame);
+  ASSERT_EQ(scores.size(), 1u);
+  EXPECT_EQ(scores[0].score, 208);
+  EXPECT_EQ(scores[0].moves, static_cast<long long>(path->size()));
 }
 
 }  // namespace

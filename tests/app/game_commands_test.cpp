@@ -1,4 +1,4 @@
-// The caption, the question before a game is abandoned and the deal kept for the next start.
+// The caption and the question before a game is abandoned.
 #include "app/game_commands.h"
 
 #include <gtest/gtest.h>
@@ -71,32 +71,6 @@ TEST(ConfirmQuitGame, AsksTheCallersQuestion) {
   ConfirmQuitGame(
       table, [&](const std::string& q) { asked = q; return true; }, "Start again?");
   EXPECT_EQ(asked, "Start again?");
-}
-
-TEST(DealInProgress, KeptDealComesBackAndBadValuesAreIgnored) {
-  QTemporaryDir folder;
-  ProfileFile profile(folder.filePath("Cfg.dat").toStdString());
-  EXPECT_FALSE(LoadDealInProgress(profile));  // nothing kept yet
-  ASSERT_TRUE(SaveDealInProgress(profile, {18, "0123456789012"}));
-  const auto kept = LoadDealInProgress(ProfileFile(profile.FileName()));
-  ASSERT_TRUE(kept);
-  EXPECT_EQ(kept->game, 18);
-  EXPECT_EQ(kept->dealNumber, "0123456789012");
-
-  for (const char* bad : {"12345", "01234567890123", "01234x6789012", ""}) {
-    SaveDealInProgress(profile, {18, bad});
-    EXPECT_FALSE(LoadDealInProgress(profile)) << bad;
-  }
-  SaveDealInProgress(profile, {-1, "0123456789012"});
-  EXPECT_FALSE(LoadDealInProgress(profile));
-}
-
-TEST(DealInProgress, OtherSettingsSurviveTheRecord) {
-  QTemporaryDir folder;
-  ProfileFile profile(folder.filePath("Cfg.dat").toStdString());
-  profile.WriteString("Preference", "Game", "7");
-  SaveDealInProgress(profile, {7, "0000000000001"});
-  EXPECT_EQ(profile.ReadString("Preference", "Game", ""), "7");
 }
 
 }  // namespace

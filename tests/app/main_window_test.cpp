@@ -12,16 +12,24 @@
 #include <QMenuBar>
 #include <QWheelEvent>
 #include <QStatusBar>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "core/card_size.h"
 #include "core/pile_string.h"
 #include "engine/pile_geometry.h"
 #include "games/game_catalogue.h"
 #include "modal_box_answerer.h"
+#include "engine/history_commands.h"
+#include "engine/saved_game.h"
 #include "platform/event_wait.h"
+#include "store/statistics_reader.h"
+#include "ui/statistics_dialog.h"
+#include "saved_deal.h"
 
 namespace quillon {
 namespace {
@@ -111,7 +119,6 @@ TEST_F(MainWindowTest, FirstRunDealsSpiderAndDrawsItInsideTheTable) {
   }
   // A first run creates the three players.
   EXPECT_EQ(Stored("Users", "User003"), "Player 3");
-  EXPECT_EQ(Stored("Deal_In_Progress", "Deal_Number"), Deal());
 }
 
 TEST_F(MainWindowTest, CommandsHaveTheirShortcutsAndUnbuiltOnesAreDisabled) {
@@ -145,7 +152,6 @@ TEST_F(MainWindowTest, NewGameDealsAgainWithoutAskingByDefault) {
   form_->Action("mnuNewGame")->trigger();
   EXPECT_NE(Deal(), first);
   EXPECT_TRUE(questions_.empty());
-  EXPECT_EQ(Stored("Deal_In_Progress", "Deal_Number"), Deal());
   EXPECT_EQ(CardsOnTable(), T().Param(gp::Cards));
 }
 
@@ -312,9 +318,7 @@ TEST_F(MainWindowTest, FullScreenHidesTheMenuAndIsSavedAtClose) {
 }
 
 TEST_F(MainWindowTest, StoredValuesThatMakeNoSenseGiveTheDefaultGame) {
-  Profile().WriteEntries({{"Preference", "Game", "9999"},
-                          {"Deal_In_Progress", "Game", "9999"},
-                          {"Deal_In_Progress", "Deal_Number", "not a number"}});
+  Profile().WriteEntries({{"Preference", "Game", "9999"}});
   ASSERT_TRUE(Start());
   EXPECT_EQ(Game(), 18);
   EXPECT_EQ(Deal().size(), 13u);
@@ -362,8 +366,7 @@ class WindowPlayTest : public MainWindowTest {
   bool StartKeptDeal(int game) {
     ProfileFile profile = Profile();
     profile.WriteString("Preference", "Game", std::to_string(game));
-    profile.WriteString("Deal_In_Progress", "Game", std::to_string(game));
-    profile.WriteString("Deal_In_Progress", "Deal_Number", "1234567890123");
+    if (!test::WriteSavedDeal(QUILLON_OUTPUT_DIR, DataFolder(), game, 1234567890123)) return false;
     if (!Start()) return false;
     // Autoplay off: the tests make every move themselves.
     QAction* autoplay = form_->Action("mnuAutoplay");
@@ -570,6 +573,157 @@ TEST_F(WindowPlayTest, SpaceTurnsTheStockAsAPressOnItWould) {
   EXPECT_EQ(CardCount(T().piles.StockList[WasteIndex]), turned);
   form_->Action("mnuUndo")->trigger();
   EXPECT_EQ(CardCount(T().piles.StockList[StockIndex]), stock);
+}
+
+// ---- statistics and the kept game ----
+
+class StatisticsWindowTest : public MainWindowTest {
+ protected:
+  static constexpr int Spider = 18;
+  static constexpr int FreeCell = 6;
+  // A step in the history stands for a move the player made.
+  void MakeAMove() { form_->PlayEngine().history.RecordStep(T()); }
+  GameCounters Counters(int game) { return ReadGameCounters(DataFolder(), game, "Player 1"); }
+  bool StartKeptFreeCell() {
+    Profile().WriteString("Preference", "Game", std::to_string(FreeCell));
+    return test::WriteSavedDeal(QUILLON_OUTPUT_DIR, DataFolder(), FreeCell, 1234567890123) && Start();
+  }
+};
+
+TEST_F(StatisticsWindowTest, GamesGivenUpAreRecordedAsLostAndUntouchedDealsAreNot) {
+  Profile().WriteString("Preference", "Resume_Game", "N");
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(std::filesystem::exists(DataFolder() / "STAT.DAT")) << "made at the first activation";
+  form_->NewGameCommand();  // nothing played yet
+  EXPECT_EQ(Counters(Spider).played, 0);
+  MakeAMove();
+  const long long score = std::atoll(T().Read(pos::Score).c_str());
+  form_->NewGameCommand();
+  EXPECT_EQ(Counters(Spider), (GameCounters{1, 0, -1, 0, 1, 0, Counters(Spider).totalSeconds, score}));
+  MakeAMove();
+  choice_ = ChosenGame{0, GameName(T().mainGame, 0)};
+  form_->OpenGameCommand();
+  EXPECT_EQ(Counters(Spider).played, 2);
+  EXPECT_EQ(Counters(0).played, 0);
+  MakeAMove();
+  Close();
+  EXPECT_EQ(Counters(0).played, 1) << "closing gives the game up";
+  EXPECT_EQ(Counters(0).won, 0);
+}
+
+TEST_F(StatisticsWindowTest, DisabledStatisticsRecordNothing) {
+  Profile().WriteEntries({{"Preference", "Disable_Statistics", "Y"}, {"Preference", "Resume_Game", "N"}});
+  ASSERT_TRUE(Start());
+  MakeAMove();
+  form_->NewGameCommand();
+  EXPECT_EQ(Counters(Spider).played, 0);
+}
+
+TEST_F(StatisticsWindowTest, TheDialogShowsTheFilesAndResetsThem) {
+  ASSERT_TRUE(Start());
+  QAction* command = form_->Action("mnuStatistics");
+  ASSERT_NE(command, nullptr);
+  EXPECT_TRUE(command->isEnabled());
+  EXPECT_FALSE(command->icon().isNull()) << "the toolbar shows its picture";
+  EXPECT_NE(form_->ToolBar()->widgetForAction(command), nullptr);
+
+  RecordingMessageSink messages;
+  StatisticsFiles files(DataFolder(), messages);
+  FinishedGame game;
+  game.game = Spider;
+  game.player = "Player 1";
+  for (const auto& [won, score, seconds] : {std::tuple{true, 900, 600}, std::tuple{false, -50, 100}, std::tuple{true, 700, 450}}) {
+    game.won = won;
+    game.score = score;
+    game.seconds = seconds;
+    ASSERT_TRUE(files.RecordGameEnd(game, true));
+  }
+  game.game = 0;
+  ASSERT_TRUE(files.RecordGameEnd(game, true));
+
+  StatisticsDialogSetup setup{DataFolder(), &files, &T().mainGame, Spider, "Player 1",
+                              [this](const std::string& q) {
+                                questions_.push_back(q);
+                                return true;
+                              }};
+  TfrmStatistics dialog(form_.get(), setup);
+  const auto text = [&dialog](const char* name) { return dialog.findChild<QLabel*>(QString::fromLatin1(name))->text(); };
+  EXPECT_EQ(text("lblPlayed"), "3");
+  EXPECT_EQ(text("lblWon"), "2");
+  EXPECT_EQ(text("lblLost"), "1");
+  EXPECT_EQ(text("lblWinRate"), "66.7%");
+  EXPECT_EQ(text("lblStreak"), "1 won");
+  EXPECT_EQ(text("lblBestScore"), "900");
+  EXPECT_EQ(text("lblBestTime"), "0:07:30");
+  EXPECT_EQ(text("lblTotalTime"), "0:19:10");
+  auto* scores = dialog.findChild<QTableWidget*>("tblHiScores");
+  ASSERT_EQ(scores->rowCount(), 3);
+  EXPECT_EQ(scores->item(0, 1)->text(), "900");
+  EXPECT_EQ(scores->item(2, 1)->text(), "-50");
+  auto* games = dialog.findChild<QTableWidget*>("tblGames");
+  ASSERT_EQ(games->rowCount(), 2);
+  games->sortItems(1, Qt::DescendingOrder);
+  EXPECT_EQ(games->item(0, 0)->text().toStdString(), GameName(T().mainGame, Spider));
+  EXPECT_EQ(games->item(0, 1)->text(), "3");
+  EXPECT_EQ(text("lblAllGames"), "4 games played, 3 won (75.0%)");
+
+  dialog.findChild<QPushButton*>("btnResetGame")->click();
+  ASSERT_EQ(questions_.size(), 1u);
+  EXPECT_EQ(questions_[0], "Reset the statistics of " + GameName(T().mainGame, Spider) + " for Player 1?");
+  EXPECT_EQ(text("lblPlayed"), "0");
+  EXPECT_EQ(games->rowCount(), 1);
+  dialog.findChild<QPushButton*>("btnResetAll")->click();
+  EXPECT_EQ(games->rowCount(), 0);
+  EXPECT_EQ(text("lblAllGames"), "0 games played, 0 won (-)");
+  EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(StatisticsWindowTest, ClosingKeepsTheGameAndTheNextStartResumesItAsItWas) {
+  ASSERT_TRUE(StartKeptFreeCell());
+  // A few moves that the history keeps, one of them taken back, and a bookmark.
+  Engine& engine = form_->PlayEngine();
+  MakeAMove();
+  MakeAMove();
+  engine.history.InsertBookmark();
+  MakeAMove();
+  Undo(engine);
+  T().Write(pos::Score, "35");
+  const std::string before = SavedGameText(engine, 0);
+  std::this_thread::sleep_for(1100ms);
+  Close();
+  EXPECT_EQ(Counters(FreeCell).played, 0) << "a kept game is not counted yet";
+  ASSERT_TRUE(std::filesystem::exists(DataFolder() / std::string(SavedGameFile)));
+
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(SavedGameText(form_->PlayEngine(), 0), before);
+  EXPECT_EQ(form_->ScoreLabel()->text(), "35");
+  EXPECT_NE(form_->TimeLabel()->text(), "0:00:00") << "the clock goes on from where it stopped";
+  EXPECT_TRUE(T().stateFlags.IsSet(ClockRunning));
+  EXPECT_TRUE(form_->Action("mnuRedo")->isEnabled());
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / std::string(SavedGameFile))) << "the game is on the table now";
+  // It counts once, when it ends.
+  form_->NewGameCommand();
+  EXPECT_EQ(Counters(FreeCell).played, 1);
+  Close();
+  ASSERT_TRUE(Start());
+  form_->NewGameCommand();
+  EXPECT_EQ(Counters(FreeCell).played, 1) << "an untouched deal resumed and given up is no game";
+}
+
+TEST_F(StatisticsWindowTest, ASavedGameThatCannotBeReadIsSetAsideForAFreshDeal) {
+  std::filesystem::create_directories(DataFolder());
+  {
+    std::ofstream garbage(DataFolder() / std::string(SavedGameFile), std::ios::binary);
+    garbage << "Quillon saved game 1\ngame 6\nparams 1 2 \x01\xff";
+  }
+  test::ModalBoxAnswerer answerer;
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(answerer.texts.size(), 1);
+  EXPECT_TRUE(answerer.texts[0].startsWith("The game in progress could not be restored: ")) << answerer.texts[0].toStdString();
+  EXPECT_TRUE(std::filesystem::exists(DataFolder() / (std::string(SavedGameFile) + ".bad")));
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / std::string(SavedGameFile)));
+  EXPECT_TRUE(T().stateFlags.IsSet(GameInProgress));
+  EXPECT_EQ(std::atoi(T().Read(pos::GameNumber).c_str()), Spider) << "the configured game is dealt";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/carried_cards.h"
 #include "engine/drop_card.h"
 #include "engine/history_commands.h"
+#include "engine/saved_game.h"
 #include "engine/stock_rules.h"
 
 namespace quillon::test {
@@ -139,6 +140,88 @@ TEST(CataloguePlay, RandomPlayKeepsEveryCardAndUndoesToTheDeal) {
     }
     EXPECT_GT(moves, 0) << "game " << number << ": random play found no legal action";
   }
+}
+
+}  // namespace
+}  // namespace quillon::test
+
+namespace quillon::test {
+namespace {
+
+// A game saved in the middle of random play comes back equal on a fresh table of the same game,
+// and its history still undoes to the deal; damaged saved games are refused, never half used.
+TEST(CataloguePlay, ASavedGameComesBackExactlyAndUndoesToTheDeal) {
+  CatalogueTable game;
+  int checked = 0;
+  for (int number : CatalogueGames()) {
+    SCOPED_TRACE(::testing::Message() << "game " << number);
+    ASSERT_TRUE(game.Load(number));
+    game.Deal(4242);
+    const Table dealt = game.table;
+    RandomPlayer player(game, static_cast<unsigned>(number));
+    for (int k = 0; k < 300 && game.table.stateFlags.IsSet(GameInProgress); ++k) player.Act();
+    if (!game.table.stateFlags.IsSet(GameInProgress)) continue;
+    Undo(game.engine);  // something to redo
+    game.engine.history.InsertBookmark();
+    const std::string saved = SavedGameText(game.engine, 754);
+
+    CatalogueTable restored;
+    ASSERT_TRUE(restored.Load(number));
+    SavedGameReader reader(saved);
+    ASSERT_TRUE(reader.Ok()) << reader.Error();
+    EXPECT_EQ(reader.Game(), number);
+    EXPECT_EQ(reader.Seconds(), 754);
+    ASSERT_TRUE(reader.Restore(restored.engine)) << reader.Error();
+    EXPECT_EQ(SavedGameText(restored.engine, 754), saved);
+    ASSERT_TRUE(SamePosition(restored.table, game.table));
+    EXPECT_EQ(restored.engine.history.RedoSteps(), game.engine.history.RedoSteps());
+    while (Undo(restored.engine)) {
+    }
+    ASSERT_TRUE(SamePosition(restored.table, dealt)) << "undo back to the deal";
+    ++checked;
+  }
+  EXPECT_GT(checked, static_cast<int>(CatalogueGames().size()) / 2);
+}
+
+TEST(CataloguePlay, ADamagedSavedGameIsRefusedWithItsReason) {
+  CatalogueTable game;
+  const int number = CatalogueGames().front();
+  ASSERT_TRUE(game.Load(number));
+  game.Deal(99);
+  game.engine.history.RecordStep(game.table);
+  const std::string saved = SavedGameText(game.engine, 10);
+  const std::string pile = "\ntableau ";
+  const std::size_t tableau = saved.find(pile) + pile.size();
+  const struct {
+    const char* what;
+    std::string text;
+  } damaged[] = {
+      {"empty", ""},
+      {"cut short", saved.substr(0, saved.size() / 2)},
+      {"garbage", std::string("\x00\xff\x13garbage\n", 11)},
+      {"a card that does not exist", saved.substr(0, tableau) + "999" + saved.substr(tableau)},
+      {"a pile cut in a card", saved.substr(0, tableau) + "1" + saved.substr(tableau)},
+      {"a line twice", saved.substr(0, saved.size() - 4) + "seconds 5\nend\n"},
+      {"history that is not whole steps", [&] {
+         std::string text = saved;
+         const std::size_t at = text.find("main.stock ") + 11;
+         return text.insert(at, "0011 ");
+       }()},
+  };
+  for (const auto& d : damaged) {
+    SavedGameReader reader(d.text);
+    bool restored = reader.Ok() && reader.Restore(game.engine);
+    EXPECT_FALSE(restored) << d.what;
+    EXPECT_FALSE(reader.Error().empty()) << d.what;
+  }
+  // A game that the catalogue now defines otherwise is refused.
+  std::string other = saved;
+  const std::size_t backup = other.find("\nbackup ") + 8;
+  other.replace(backup, 1, other[backup] == '9' ? "8" : "9");
+  SavedGameReader reader(other);
+  ASSERT_TRUE(reader.Ok()) << reader.Error();
+  EXPECT_FALSE(reader.Restore(game.engine));
+  EXPECT_EQ(reader.Error(), "the catalogue defines its game differently now");
 }
 
 }  // namespace
