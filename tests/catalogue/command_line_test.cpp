@@ -59,6 +59,9 @@ const CommandCase kCommands[] = {
     {"--list @good/readme.txt", 1, Fixture("good/readme.txt") + ":0: not a .game file or a folder"},
     {"--list @base-only", 1, Fixture("base-only") + ":0: the folder holds no .game files"},
     {"--codes @nowhere.txt --list @good", 1, Fixture("nowhere.txt") + ":0: cannot read"},
+    // An empty list would switch every check of the codes off.
+    {"--codes @empty-codes.txt --list @good", 1,
+     Fixture("empty-codes.txt") + ":0: the list of known codes names no area"},
     {"@good", 2, "usage:"},
     {"--list", 2, "usage:"},
     {"--frobnicate @good", 2, "usage:"},

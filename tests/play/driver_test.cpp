@@ -53,6 +53,10 @@ TEST(PlayDriver, CommandLinesThatAreRefused) {
       {{"--catalogue", dat, "--game", "6", "--deal", "1", "--script", "/nonexistent/script"},
        ExitFailure,
        "cannot read the script"},
+      // A device would give lines for ever.
+      {{"--catalogue", dat, "--game", "6", "--deal", "1", "--script", "/dev/zero"},
+       ExitFailure,
+       "cannot read the script"},
   };
   for (const Case& c : cases) {
     const Outcome o = RunPlayer(c.args, "dump\n");
@@ -60,6 +64,15 @@ TEST(PlayDriver, CommandLinesThatAreRefused) {
     EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
     EXPECT_EQ(o.out, "");
   }
+}
+
+TEST(PlayDriver, AnOverlongLineStopsTheScript) {
+  const Outcome o = RunPlayer(FreeCellArgs(), "dump\n" + std::string(100000, 'x') + "\ndump\n");
+  EXPECT_EQ(o.status, ExitUsage);
+  EXPECT_NE(o.err.find("line 2: longer than 4096 characters"), std::string::npos) << o.err;
+  EXPECT_EQ(o.out.find("dump"), std::string::npos);
+  EXPECT_NE(o.out.find("score="), std::string::npos) << "the first line was played";
+  EXPECT_EQ(o.out.find("score="), o.out.rfind("score=")) << "the line after it was not";
 }
 
 TEST(PlayDriver, IllegalScriptLinesAreNamedByNumber) {

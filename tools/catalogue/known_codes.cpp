@@ -128,7 +128,10 @@ std::optional<KnownCodes> ReadKnownCodes(const std::filesystem::path& path, Diag
     return std::nullopt;
   }
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return ParseKnownCodes(path.string(), text, diagnostics);
+  KnownCodes codes = ParseKnownCodes(path.string(), text, diagnostics);
+  // An empty list would let every code through unchecked.
+  if (codes.areas.empty()) diagnostics.Add({path.string(), 0}, "the list of known codes names no area");
+  return codes;
 }
 
 }  // namespace quillon::catalogue

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <limits>
@@ -237,9 +238,29 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
   return options;
 }
 
+// No command comes near this length; a longer line is no script (a device, a binary file).
+constexpr std::size_t MaxLineLength = 4096;
+
+// The next line of at most MaxLineLength characters; false at the end of the script. A longer
+// line is returned cut to MaxLineLength + 1 characters.
+bool ReadScriptLine(std::istream& script, std::string& line) {
+  line.clear();
+  for (int c = script.get(); c != std::char_traits<char>::eof(); c = script.get()) {
+    if (c == '\n') return true;
+    line += static_cast<char>(c);
+    if (line.size() > MaxLineLength) return true;
+  }
+  return !line.empty();
+}
+
 int PlayScript(PlaySession& session, std::istream& script, std::ostream& out, std::ostream& err) {
   std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
+  for (int number = 1; ReadScriptLine(script, line); ++number) {
+    if (line.size() > MaxLineLength) {
+      err << "quillon-play: line " << number << ": longer than " << MaxLineLength
+          << " characters\n";
+      return ExitUsage;
+    }
     const std::size_t shown = session.view.messages.size();
     const std::optional<std::string> error = session.Run(line, out);
     for (std::size_t i = shown; i < session.view.messages.size(); ++i) {
@@ -268,8 +289,10 @@ int RunPlayTool(const std::vector<std::string>& args, std::istream& in, std::ost
   }
   std::ifstream file;
   if (options->script) {
-    file.open(*options->script);
-    if (!file) {
+    std::error_code error;
+    // Only a file is a script: a device or a pipe could give lines for ever.
+    if (std::filesystem::is_regular_file(*options->script, error)) file.open(*options->script);
+    if (!file.is_open()) {
       err << "quillon-play: cannot read the script " << *options->script << '\n';
       return ExitFailure;
     }
