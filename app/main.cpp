@@ -2,12 +2,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QResource>
 
 #include "app/frm_main.h"
 #include "app/layout_report.h"
 #include "app/program_folder.h"
 #include "platform/screen_metrics.h"
+#include "render/checked_resource_library.h"
 #include "render/resource_libraries.h"
 #include "store/data_folder.h"
 #include "ui/dialog_message_sink.h"
@@ -15,14 +15,14 @@
 
 namespace {
 
-// The splash picture straight from SOL.RGF, before the main window opens the library.
+// The splash picture straight from SOL.RGF, before the main window opens the library; none
+// when the library is missing or damaged (the main window then says so).
 QImage SplashPicture(const std::filesystem::path& programFolder) {
-  const QString library = QString::fromStdString((programFolder / "SOL.RGF").string());
   const QString root = QStringLiteral("/quillon-splash");
-  if (!QResource::registerResource(library, root)) return {};
-  QImage picture(QStringLiteral(":") + root + QStringLiteral("/SPLASH.png"));
-  QResource::unregisterResource(library, root);
-  return picture;
+  const auto library = quillon::CheckedResourceLibrary::Open(
+      QString::fromStdString((programFolder / "SOL.RGF").string()), root);
+  if (!library) return {};
+  return QImage(QStringLiteral(":") + root + QStringLiteral("/SPLASH.png"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QResource>
 
+#include "render/checked_resource_library.h"
+
 namespace quillon {
 namespace {
 
@@ -29,14 +31,7 @@ QString Text(std::string_view text) {
 ResourceLibraries::ResourceLibraries(std::filesystem::path programFolder)
     : programFolder_(std::move(programFolder)) {}
 
-ResourceLibraries::~ResourceLibraries() {
-  for (std::size_t i = 0; i < Files.size(); ++i) {
-    if (!open_[i]) continue;
-    const auto library = static_cast<Library>(i);
-    QResource::unregisterResource(QString::fromStdString(LibraryPath(library)),
-                                  Text(Files[i].mapRoot));
-  }
-}
+ResourceLibraries::~ResourceLibraries() = default;
 
 bool ResourceLibraries::OpenMainLibrary(MessageSink& messages) {
   if (Open(Library::Main)) return true;
@@ -45,15 +40,16 @@ bool ResourceLibraries::OpenMainLibrary(MessageSink& messages) {
 }
 
 bool ResourceLibraries::Open(Library library) {
-  auto& isOpen = open_.at(static_cast<std::size_t>(library));
-  if (isOpen) return true;
-  isOpen = QResource::registerResource(QString::fromStdString(LibraryPath(library)),
+  auto& open = open_.at(static_cast<std::size_t>(library));
+  if (!open) {
+    open = CheckedResourceLibrary::Open(QString::fromStdString(LibraryPath(library)),
                                        Text(FileOf(library).mapRoot));
-  return isOpen;
+  }
+  return open != nullptr;
 }
 
 bool ResourceLibraries::IsOpen(Library library) const {
-  return open_.at(static_cast<std::size_t>(library));
+  return open_.at(static_cast<std::size_t>(library)) != nullptr;
 }
 
 std::string ResourceLibraries::LibraryPath(Library library) const {

@@ -6,10 +6,12 @@
 #include <QString>
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/message_sink.h"
+#include "render/checked_resource_library.h"
 
 namespace quillon {
 
@@ -22,10 +24,11 @@ class ResourceLibraries {
   ResourceLibraries(const ResourceLibraries&) = delete;
   ResourceLibraries& operator=(const ResourceLibraries&) = delete;
 
-  // Opens SOL.RGF; when it cannot be opened, shows "Can't find/load " + its path and returns
-  // false (the program then ends).
+  // Opens SOL.RGF; when it cannot be opened (missing, unreadable or damaged), shows "Can't
+  // find/load " + its path and returns false (the program then ends).
   bool OpenMainLibrary(MessageSink& messages);
-  // Opens the library if it is not open yet; false when the file is missing or unreadable.
+  // Opens the library if it is not open yet; false when the file is missing, unreadable or
+  // damaged.
   bool Open(Library library);
   bool IsOpen(Library library) const;
 
@@ -37,7 +40,7 @@ class ResourceLibraries {
 
  private:
   std::filesystem::path programFolder_;
-  std::array<bool, 5> open_{};
+  std::array<std::unique_ptr<CheckedResourceLibrary>, 5> open_;
 };
 
 }  // namespace quillon
