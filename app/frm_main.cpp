@@ -19,6 +19,7 @@
 #include "platform/event_wait.h"
 #include "platform/message_boxes.h"
 #include "platform/screen_metrics.h"
+#include "render/deck_folders.h"
 #include "store/settings.h"
 #include "store/settings_keys.h"
 #include "store/window_placement.h"
@@ -29,6 +30,9 @@ namespace {
 constexpr int WheelStepPixels = 40;
 constexpr std::chrono::milliseconds DealDrawnLimit{5000};
 constexpr int DefaultGame = 18;
+// Resizing by dragging sends many sizes: scaled pictures follow each at once, the SVG drawing
+// waits until the size holds still this long.
+constexpr int SharpenDelayMs = 150;
 }  // namespace
 
 void WindowTableView::UpdateCaption() { form_.UpdateCaption(); }
@@ -45,10 +49,12 @@ TfrmMain::TfrmMain(Table& table, MainWindowSetup setup)
       cards_(table_, loader_, preferences_, messages_, setup_.dataFolder),
       chooser_(table_, cards_, preferences_, advice_),
       view_(*this, messages_),
-      engine_{table_, view_} {
+      engine_{table_, view_},
+      svgCards_(std::string(InstalledDecksFolder), setup_.program.path / "backs") {
   setObjectName(QStringLiteral("TfrmMain"));
   setWindowTitle(Q(ProgramName));
   cards_.SetScreenWidth([this] { return ScreenWidth(); });
+  cards_.SetSvgSource(&svgCards_);
   fullScreen_.m_Form = this;
 
   auto* central = new QWidget(this);
@@ -80,6 +86,10 @@ TfrmMain::TfrmMain(Table& table, MainWindowSetup setup)
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer1_.setInterval(1000);
   connect(&timer1_, &QTimer::timeout, this, [this] { UpdateTimeDisplay(); });
+  sharpenTimer_.setObjectName(QStringLiteral("tmrSharpenCards"));
+  sharpenTimer_.setSingleShot(true);
+  sharpenTimer_.setInterval(SharpenDelayMs);
+  connect(&sharpenTimer_, &QTimer::timeout, this, [this] { SharpenCardsNow(); });
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -100,6 +110,7 @@ bool TfrmMain::Initialise() {
   table_.stateFlags.Set(FirstActivationPending, 1);
 
   const LoadedSettings loaded = LoadSettings(profile_, table_);
+  fitCards_ = FitsCardsToWindow(profile_);
   autoplay_.AtStartUp(loaded.autoplay);
   setCursor(loader_.MainWindowCursor(std::atoi(table_.Read(pos::CursorChoice).c_str())));
   ApplyToolBarSettings();
@@ -190,8 +201,7 @@ bool TfrmMain::LoadGame() {
     messages_.InfoMessage(*failure);
     return false;
   }
-  // The customize dialog is not offered yet, so its command stays disabled whatever fits.
-  chooser_.ChooseCardSizeForGame(ScreenWidth());
+  PrepareCardsForGame();
   autoplay_.AtGameOpened();
   return true;
 }
@@ -244,8 +254,7 @@ void TfrmMain::Relayout() {
   renderer_->SetScrollBarVisible(scrollBar_->isVisible());
   renderer_->Resize(size.width(), size.height());
   if (table_.Param(gp::Cards) == 0) return;  // no game loaded yet
-  const auto card = FindCardSizeClass(CardSizeLetter()).value_or(CardSizeClasses[2]);
-  ComputeLayout(table_, area_, card);
+  LayOutCards();
   renderer_->PrepareBackground();
   renderer_->DrawTable();
   UpdateScrollRange();

@@ -41,6 +41,7 @@
 #include "ui/advanced_form.h"
 #include "ui/advice_dialog.h"
 #include "ui/dialog_message_sink.h"
+#include "ui/frm_customize.h"
 #include "ui/game_list_dialog.h"
 
 namespace quillon {
@@ -76,6 +77,9 @@ struct MainWindowSetup {
   std::filesystem::path dataFolder;  // ends with "/"
   AskOkCancel ask;                   // empty: a real OK/Cancel box
   std::function<std::optional<ChosenGame>(const TMainGame&, int current)> chooseGame;  // empty: the list
+  // Runs the customize dialog and gives its result; empty: exec() (tests drive the dialog).
+  std::function<int(TfrmCustomize_Freeware&)> runCustomize;
+  std::function<std::optional<long long>(long long)> chooseColour;  // empty: the colour dialog
   // Called once the first deal is shown (tests and the start-up benchmark).
   std::function<void(TfrmMain&)> onFirstTableDrawn;
 };
@@ -102,6 +106,8 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   void InsertBookmarkCommand();
   void GoToBookmarkCommand();
   void AutoplayCommand();
+  // Tools > Customize... and the table menu's entries (frm_main_cards.cpp).
+  void CustomizeCommand();
 
   // What the window shows, for tests and the layout report.
   Table& GameTable() { return table_; }
@@ -116,6 +122,9 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   const TableRenderer* Renderer() const { return renderer_.get(); }
   QToolBar* ToolBar() const { return toolBar_; }
   bool FirstTableDrawn() const { return firstTableDrawn_; }
+  const CardGraphics& Cards() const { return cards_; }
+  // Cards drawn again from their SVG sources now rather than after the resizing pauses.
+  void SharpenCardsNow();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -150,6 +159,10 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   bool Ask(const std::string& question);
   void ShowAbout();
   int ScreenWidth() const;
+  // The card size (frm_main_cards.cpp): fitted to the window or the player's class.
+  void PrepareCardsForGame();
+  void LayOutCards();
+  void ApplyCustomizedSettings();
 
   // The play side (window_play.cpp): what the engine shows and the commands' enabled states.
   friend class WindowTableView;
@@ -197,6 +210,9 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   int shownCursor_ = -1;
   QRegion motionDirty_;  // window area card motion changed since the last immediate repaint
   C_TFullScreen fullScreen_;
+  SvgCardSource svgCards_;
+  QTimer sharpenTimer_;  // fitted cards are drawn from SVG once the resizing pauses
+  bool fitCards_ = true;
 
   TableWidget* tableWidget_ = nullptr;
   QScrollBar* scrollBar_ = nullptr;

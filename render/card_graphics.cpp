@@ -97,9 +97,11 @@ void CardGraphics::ApplyCardSize() {
     }
   }
   if (const auto size = FindCardSizeClass(SizeLetter())) {
-    cardWidth_ = size->width;
-    cardHeight_ = size->height;
+    cellWidth_ = size->width;
+    cellHeight_ = size->height;
   }
+  cardWidth_ = fittedSize_ ? fittedSize_->width() : cellWidth_;
+  cardHeight_ = fittedSize_ ? fittedSize_->height() : cellHeight_;
   LoadCardImages(LoadScope::Full);
   images_.spare = images_.faces[0].copy();
 }
@@ -141,6 +143,7 @@ void CardGraphics::LoadCardImages(LoadScope scope, bool resetOnFailure) {
     }
   }
   loader_.LoadResourceBitmap(images_.faces[JokerImageIndex], std::string("JOKER_") + size);
+  FitPicturesToCard(scope);
 }
 
 void CardGraphics::LoadBuiltInFaces(const int generation) {
@@ -153,8 +156,8 @@ void CardGraphics::LoadBuiltInFaces(const int generation) {
     for (int k = 0; k < CardsPerSuit; ++k) {
       images_.faces[static_cast<std::size_t>(suit * CardsPerSuit + k)] =
           sheet.isNull() ? QImage()
-                         : sheet.copy((k % SheetColumns) * cardWidth_,
-                                      (k / SheetColumns) * cardHeight_, cardWidth_, cardHeight_);
+                         : sheet.copy((k % SheetColumns) * cellWidth_,
+                                      (k / SheetColumns) * cellHeight_, cellWidth_, cellHeight_);
     }
   }
 }
@@ -167,8 +170,8 @@ void CardGraphics::CopyFacesFromWholeSheet(const QImage& sheet) {
       images_.faces[static_cast<std::size_t>(suit * CardsPerSuit + k)] =
           sheet.isNull()
               ? QImage()
-              : sheet.copy((k % SheetColumns) * cardWidth_,
-                           (firstRow + k / SheetColumns) * cardHeight_, cardWidth_, cardHeight_);
+              : sheet.copy((k % SheetColumns) * cellWidth_,
+                           (firstRow + k / SheetColumns) * cellHeight_, cellWidth_, cellHeight_);
     }
   }
 }

@@ -1,0 +1,75 @@
+// The cards of the window: their size (fitted to the window or the player's class), their
+// pictures drawn afresh from SVG once a resize pauses, and the customize dialog that chooses them.
+#include "app/frm_main.h"
+#include "render/card_fit.h"
+
+namespace quillon {
+
+void TfrmMain::PrepareCardsForGame() {
+  if (!fitCards_) {
+    chooser_.ChooseCardSizeForGame(ScreenWidth());
+    return;
+  }
+  // Fitted cards never need the shrinking of the classes; only another suit count reloads.
+  if (table_.Param(gp::CardSetSwitch) != cards_.LastSuitCount()) cards_.ApplyCardSize();
+}
+
+void TfrmMain::LayOutCards() {
+  if (!fitCards_) {
+    if (cards_.FittedSize()) {
+      cards_.SetFittedSize(std::nullopt);
+      cards_.ApplyCardSize();
+    }
+    const auto card = FindCardSizeClass(CardSizeLetter()).value_or(CardSizeClasses[2]);
+    ComputeLayout(table_, area_, card);
+    return;
+  }
+  const CardFit fit = FitCardsToArea(table_, area_);
+  const QSize size(fit.card.width, fit.card.height);
+  if (cards_.FittedSize() == size && cards_.CardWidth() == size.width()) return;
+  // A sheet of the player's own or of the add-ons brings its class; the built-in sets take
+  // the class whose pictures are nearest in size.
+  if (table_.Read(pos::CustomizedCardSet) != "Y" && table_.Read(pos::AdditionalCardSet) != "Y") {
+    table_.Write(pos::CardSizeClass, std::string(1, fit.card.letter));
+  }
+  cards_.SetFittedSize(size);
+  cards_.ApplyCardSize();
+  // Again from now on every new size: the size may still be changing.
+  sharpenTimer_.start();
+}
+
+void TfrmMain::SharpenCardsNow() {
+  sharpenTimer_.stop();
+  if (!renderer_ || !cards_.RenderFromSvg()) return;
+  RedrawWholeTable();
+}
+
+void TfrmMain::CustomizeCommand() {
+  if (pointer_.Carrying()) return;
+  TfrmCustomize_Freeware dialog({table_, profile_, loader_, messages_, setup_.dataFolder, setup_.chooseColour},
+                                this);
+  if (setup_.runCustomize) {
+    setup_.runCustomize(dialog);
+  } else {
+    dialog.exec();
+  }
+  if (dialog.result() == QDialog::Accepted && !dialog.Saved()) {
+    messages_.InfoMessage("Error saving the file: " + profile_.FileName().string());
+  }
+  ApplyCustomizedSettings();
+}
+
+// After the dialog, chosen or cancelled: toolbar, panels, the cards and the whole table again.
+void TfrmMain::ApplyCustomizedSettings() {
+  ApplyToolBarSettings();
+  ApplyPanels();
+  fitCards_ = FitsCardsToWindow(profile_);
+  cards_.SetFittedSize(std::nullopt);
+  cards_.ApplyCardSize();
+  if (!fitCards_ && table_.Param(gp::Cards) != 0) chooser_.ChooseCardSizeForGame(ScreenWidth());
+  Relayout();
+  SharpenCardsNow();
+  tableWidget_->update();
+}
+
+}  // namespace quillon

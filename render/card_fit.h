@@ -1,0 +1,37 @@
+#pragma once
+// "Fit to the window": the largest cards at which the current game's layout fits the table
+// area. Plain C++ over the table's state; the main window asks again whenever its size changes.
+#include "core/card_size.h"
+#include "core/table.h"
+#include "games/layout.h"
+
+namespace quillon {
+
+// The smallest fitted card is the medium class: below it the table scrolls instead.
+inline constexpr int SmallestFittedWidth = 59;
+// Past this the cards only grow emptier; a few piles on a large screen stop here.
+inline constexpr int LargestFittedWidth = 240;
+
+struct CardFit {
+  CardSizeClass card;  // the letter names the class whose pictures stand for this size
+  bool fits = false;   // false: even the smallest card leaves piles outside the area
+};
+
+// The size class whose pictures serve cards `width` pixels wide: the smallest class at least
+// as wide, or the extra-large class for wider cards.
+char PictureClassFor(int width);
+
+// The card of `width` pixels with the standard card's shape.
+CardSizeClass FittedCard(int width);
+
+// True when every pile the layout shows lies inside the area (with the stacked edges of the
+// thick piles). Reads the pile edges ComputeLayout wrote.
+bool PilesInside(const Table& table, const LayoutArea& area, const CardSizeClass& card);
+
+// The largest card at which the game's piles lie inside the area and its columns keep room
+// to fan a dozen cards; failing that, the largest at which the piles alone fit; failing that,
+// the smallest card (and the table scrolls). Leaves the layout of the returned card in the
+// table, at the area's scroll position.
+CardFit FitCardsToArea(Table& table, const LayoutArea& area);
+
+}  // namespace quillon
