@@ -66,12 +66,12 @@ bool PilesInside(const Table& table, const LayoutArea& area, const CardSizeClass
     for (int i = 0; i < PileCount(group); ++i) {
       const PileRef pile{group, i};
       if (!IsPileShown(table, pile)) continue;
-      // The place of the pile's base card, grown by the edge a thick pile may stack.
+      // The pile's base card; a thick pile's edge grows up and left into the margin.
       const PilePoint base = PileBase(table, pile);
-      const int edge = HasThickness(pile) ? ThicknessCap(pile) + 1 : 0;
-      const int right = base.x + card.width + (edge > 0 ? 1 : 0);
-      const int bottom = base.y + card.height + (edge > 0 ? 1 : 0);
-      if (base.x - edge < area.left || right > area.left + area.width || bottom > area.bottom + 1) {
+      const int edge = HasThickness(pile) ? 1 : 0;
+      const int right = base.x + card.width + edge;
+      const int bottom = base.y + card.height + edge;
+      if (base.x < area.left || right > area.left + area.width || bottom > area.bottom + 1) {
         return false;
       }
     }

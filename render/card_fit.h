@@ -7,8 +7,9 @@
 
 namespace quillon {
 
-// The smallest fitted card is the medium class: below it the table scrolls instead.
-inline constexpr int SmallestFittedWidth = 59;
+// Fitted cards may be narrower than the medium class, so that every game fits a 640 x 480
+// window; below this width the table scrolls instead.
+inline constexpr int SmallestFittedWidth = 45;
 // Past this the cards only grow emptier; a few piles on a large screen stop here.
 inline constexpr int LargestFittedWidth = 240;
 
@@ -24,8 +25,8 @@ char PictureClassFor(int width);
 // The card of `width` pixels with the standard card's shape.
 CardSizeClass FittedCard(int width);
 
-// True when every pile the layout shows lies inside the area (with the stacked edges of the
-// thick piles). Reads the pile edges ComputeLayout wrote.
+// True when the base card of every pile the layout shows lies inside the area. Reads the pile
+// edges ComputeLayout wrote.
 bool PilesInside(const Table& table, const LayoutArea& area, const CardSizeClass& card);
 
 // The largest card at which the game's piles lie inside the area and its columns keep room

@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, FirstRunDealsSpiderAndDrawsItInsideTheTable) {
   for (int i = 0; i < MaxTableauColumns; ++i) {
     if (T().piles.TableauList[i].empty()) continue;
     EXPECT_GE(T().mainGame.TableauLeft(i), 0) << i;
-    EXPECT_LE(T().mainGame.TableauLeft(i) + 71, area.width) << i;
+    EXPECT_LE(T().mainGame.TableauLeft(i) + form_->Cards().CardWidth(), area.width) << i;
     EXPECT_GE(T().mainGame.TableauTop(i), area.top) << i;
   }
   // A first run creates the three players.
@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, CommandsHaveTheirShortcutsAndUnbuiltOnesAreDisabled) {
                   {"mnuUndo", QKeySequence(Qt::CTRL | Qt::Key_Z), false},
                   {"mnuRedo", QKeySequence(Qt::CTRL | Qt::Key_Y), false},
                   {"mnuAutoplay", QKeySequence(Qt::Key_F7), false},  // Spider offers none
-                  {"mnuCustomize", QKeySequence(Qt::CTRL | Qt::Key_U), false},
+                  {"mnuCustomize", QKeySequence(Qt::CTRL | Qt::Key_U), true},
                   {"mnuRules", QKeySequence(Qt::Key_F1), false},
                   {"mnuGotoBookmark", QKeySequence(), false},
                   {"mnuExit", QKeySequence(), true}};

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -40,6 +41,7 @@ struct Report {
   int game = -1;
   std::string deal;
   char cardSize = 'B';
+  QSize cardPixels;  // the cards' own size: fitted cards have no class size
   LayoutArea area;
   QPoint origin;
 };
