@@ -132,6 +132,7 @@ bool TfrmMain::Initialise() {
     return false;
   }
   cards_.CheckCardSet004();
+  cards_.SetDevicePixelRatio(devicePixelRatioF());
   cards_.ApplyCardSize();
   table_.mainGame.SetWord(word::CardSizeState, CardSizeNoticeAtStartUp);
   SeedRandomGenerator(table_);
@@ -139,6 +140,7 @@ bool TfrmMain::Initialise() {
   renderer_ = std::make_unique<TableRenderer>(table_, cards_, loader_, messages_);
   renderer_->SetPreferences(&preferences_);
   renderer_->SetDataFolder(setup_.dataFolder);
+  renderer_->SetDevicePixelRatio(devicePixelRatioF());
   renderer_->onSurfaceChanged = [this](const QRect& r) { tableWidget_->update(r); };
   tableWidget_->SetSurface(&renderer_->Surface());
   ConnectPointer();

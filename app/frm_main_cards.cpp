@@ -22,6 +22,7 @@ void TfrmMain::LayOutCards() {
     }
     const auto card = FindCardSizeClass(CardSizeLetter()).value_or(CardSizeClasses[2]);
     ComputeLayout(table_, area_, card);
+    if (cards_.ScaledPictures()) sharpenTimer_.start();  // a high-density screen
     return;
   }
   const CardFit fit = FitCardsToArea(table_, area_);

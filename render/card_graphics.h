@@ -53,6 +53,11 @@ class CardGraphics {
   // to it until RenderFromSvg draws them afresh. Nothing: the size class's own size.
   void SetFittedSize(std::optional<QSize> size) { fittedSize_ = size; }
   std::optional<QSize> FittedSize() const { return fittedSize_; }
+  // Pixels per logical pixel of the screen: above 1 the pictures hold that many pixels per
+  // logical one (drawn from SVG where a source serves them, scaled otherwise). Takes effect
+  // with the next ApplyCardSize.
+  void SetDevicePixelRatio(qreal ratio) { ratio_ = ratio; }
+  qreal DevicePixelRatio() const { return ratio_; }
   // Where faces and backs are drawn from at sizes the library has no pictures for; nullptr: nowhere.
   void SetSvgSource(SvgCardSource* source) { svg_ = source; }
   // Draws the faces (and the back of a built-in deck) from the SVG sources at the card's size;
@@ -128,6 +133,7 @@ class CardGraphics {
   std::optional<QSize> fittedSize_;
   SvgCardSource* svg_ = nullptr;
   bool scaled_ = false;
+  qreal ratio_ = 1.0;
   // Counts ApplyCardSize runs: a load that sees it change was overtaken by a reset that has
   // already loaded the standard cards, and must not overwrite them.
   int applyCount_ = 0;
