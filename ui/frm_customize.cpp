@@ -160,6 +160,12 @@ TfrmCustomize_Freeware::TfrmCustomize_Freeware(CustomizeSetup setup, QWidget* pa
   column->addWidget(pages_);
   column->addWidget(buttons);
 
+  // A page's own list (or first box) takes the keyboard when the page is chosen.
+  for (QWidget* focus : std::initializer_list<QWidget*>{chkLargeButtons_, lstCardSets_, trvDecks_, trvBackgrounds_,
+                                                       chkDisableSounds_}) {
+    pages_->widget(pages_->indexOf(focus->parentWidget()))->setFocusProxy(focus);
+  }
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int) { pages_->currentWidget()->setFocus(); });
   ShowChoices();
   pages_->setCurrentIndex(0);  // always the first page, whichever command opened the dialog
   deckTimer_.setObjectName(QStringLiteral("tmrDeckSample"));
