@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 
 #include "engine/pile_geometry.h"
 #include "program_under_xvfb.h"
@@ -73,6 +74,47 @@ TEST_F(CustomizeEndToEnd, AnotherBackAndBackgroundShowAtOnceAndAfterARestart) {
       10s))
       << "the restart forgot the back";
   EXPECT_FALSE(IsGreen(again.pixel(cloth_))) << "the restart forgot the background";
+  CloseThroughTheMenu();
+}
+
+// The most runs of light (card face) pixels at least `minimum` long on one row of the area.
+int MostFacesOnARow(const QImage& shot, const QRect& area, int minimum) {
+  int most = 0;
+  for (int y = area.top(); y <= area.bottom(); y += 2) {
+    int runs = 0;
+    int length = 0;
+    for (int x = area.left(); x <= area.right() + 1; ++x) {
+      const bool light = x <= area.right() && qGray(shot.pixel(x, y)) > 200;
+      if (light) {
+        ++length;
+        continue;
+      }
+      if (length >= minimum) ++runs;
+      length = 0;
+    }
+    most = std::max(most, runs);
+  }
+  return most;
+}
+
+// Spider's ten columns in a 640 x 480 window: the cards shrink until all ten show.
+TEST_F(EndToEnd, ASmallWindowShowsAllTenColumnsOfSpiderWithFittedCards) {
+  StartProgram();
+  XDoTool({"windowsize", "--sync", window_, "640", "480"});
+  // "X=50", "Y=50", ... one per line.
+  QRect window(0, 0, 640, 480);
+  for (const QString& line : XDoTool({"getwindowgeometry", "--shell", window_}).output.split('\n')) {
+    if (line.startsWith("X=")) window.moveLeft(line.mid(2).toInt());
+    if (line.startsWith("Y=")) window.moveTop(line.mid(2).toInt());
+  }
+  QImage shot;
+  const bool allTen = WaitFor(
+      [&] {
+        shot = ScreenshotNow(QString(QUILLON_ARTIFACT_DIR) + "/spider-640x480.png");
+        return !shot.isNull() && MostFacesOnARow(shot, window.intersected(shot.rect()), 30) == 10;
+      },
+      10s);
+  EXPECT_TRUE(allTen) << "not ten columns of faces inside the window";
   CloseThroughTheMenu();
 }
 
