@@ -31,22 +31,6 @@ void CopyLogicalPixel(QImage& target, QPoint to, const QImage& source, QPoint fr
   }
 }
 
-// Sets the picture's pixel at `p` from the source image's pixel at `at + p`.
-void TakePixel(QImage& picture, QPoint p, const QImage& source, QPoint at) {
-  CopyLogicalPixel(picture, p, source, at + p);
-}
-
-void TakeCorner(QImage& picture, const std::vector<QPoint>& corner, const QImage& source, QPoint at) {
-  for (QPoint p : corner) TakePixel(picture, p, source, at);
-}
-
-void FillLogicalPixel(QImage& picture, QPoint p, QRgb colour) {
-  const QRect block = DeviceRect(picture, QRect(p, QSize(1, 1))).intersected(picture.rect());
-  for (int y = block.top(); y <= block.bottom(); ++y) {
-    for (int x = block.left(); x <= block.right(); ++x) picture.setPixel(x, y, colour);
-  }
-}
-
 }  // namespace
 
 CardCorners CornerPixels(int width, int height) {
@@ -60,20 +44,42 @@ CardCorners CornerPixels(int width, int height) {
 void PaintCardPicture(QImage& target, const QImage& background, const QImage& picture, QPoint at,
                       CornerStyle style) {
   if (picture.isNull()) return;
-  QImage card = picture.convertToFormat(QImage::Format_ARGB32);
-  const QSize size = LogicalSize(card);
+  const QSize size = LogicalSize(picture);
   const CardCorners c = CornerPixels(size.width(), size.height());
-  TakeCorner(card, c.topLeft, target, at);
-  TakeCorner(card, c.topRight, target, at);
   const QImage& lower = style == CornerStyle::Sideways ? target : background;
-  TakeCorner(card, c.bottomLeft, lower, at);
-  if (style == CornerStyle::OnThickPile) {
-    for (QPoint p : c.bottomRight) FillLogicalPixel(card, p, PileEdgeColour.rgb());
-  } else {
-    TakeCorner(card, c.bottomRight, lower, at);
+  // What lies under the corner pixels before the card covers them comes back after it is
+  // drawn: the card itself is drawn as it is, never copied.
+  std::vector<std::pair<QPoint, QRgb>> under;
+  const auto keep = [&](const std::vector<QPoint>& corner, const QImage& source) {
+    for (QPoint p : corner) {
+      const QRect block = DeviceRect(target, QRect(at + p, QSize(1, 1)));
+      const QPoint from = DeviceRect(source, QRect(at + p, QSize(1, 1))).topLeft();
+      for (int y = 0; y < block.height(); ++y) {
+        for (int x = 0; x < block.width(); ++x) {
+          const QPoint q = block.topLeft() + QPoint(x, y);
+          const QPoint s = from + QPoint(x, y);
+          if (Inside(target, q) && Inside(source, s)) under.emplace_back(q, source.pixel(s));
+        }
+      }
+    }
+  };
+  keep(c.topLeft, target);
+  keep(c.topRight, target);
+  keep(c.bottomLeft, lower);
+  if (style != CornerStyle::OnThickPile) keep(c.bottomRight, lower);
+  {
+    QPainter painter(&target);
+    painter.drawImage(at, picture);
   }
-  QPainter painter(&target);
-  painter.drawImage(at, card);
+  for (const auto& [q, pixel] : under) target.setPixel(q, pixel);
+  if (style == CornerStyle::OnThickPile) {
+    for (QPoint p : c.bottomRight) {
+      const QRect block = DeviceRect(target, QRect(at + p, QSize(1, 1))).intersected(target.rect());
+      for (int y = block.top(); y <= block.bottom(); ++y) {
+        for (int x = block.left(); x <= block.right(); ++x) target.setPixel(x, y, PileEdgeColour.rgb());
+      }
+    }
+  }
 }
 
 void RestoreCorners(QImage& target, const QImage& background, const QRect& card,

@@ -14,6 +14,13 @@ namespace {
 // The edge strips keep their depth (one row or column per card below) and stretch along the card.
 constexpr int EdgeOverhang = 13;
 
+// Faces and backs cover their whole card: held without an alpha channel they are copied, not
+// blended, whenever the table is drawn.
+QImage OpaqueCard(QImage picture) {
+  if (picture.isNull()) return picture;
+  return picture.convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace
 
 void CardGraphics::FitPicturesToCard(LoadScope scope) {
@@ -24,9 +31,9 @@ void CardGraphics::FitPicturesToCard(LoadScope scope) {
   const int h = cardHeight_;
   const qreal r = ratio_;
   const QSize card(w, h);
-  for (QImage& face : images_.faces) face = ScaledToLogical(face, card, r);
+  for (QImage& face : images_.faces) face = OpaqueCard(ScaledToLogical(face, card, r));
   if (scope == LoadScope::FacesOnly) return;
-  images_.back = ScaledToLogical(images_.back, card, r);
+  images_.back = OpaqueCard(ScaledToLogical(images_.back, card, r));
   images_.emptyJqk = ScaledToLogical(images_.emptyJqk, card, r);
   images_.shadowRight = ScaledToLogical(images_.shadowRight, QSize(images_.shadowRight.width(), h), r);
   images_.shadowBottom = ScaledToLogical(images_.shadowBottom, QSize(w, images_.shadowBottom.height()), r);
@@ -50,17 +57,17 @@ bool CardGraphics::RenderFromSvg() {
   const int suitCount = table_.Param(gp::CardSetSwitch);
   for (int suit = 0; suit < SuitCount; ++suit) {
     for (int k = 0; k < CardsPerSuit; ++k) {
-      QImage face = svg_->Face(set, PictureSuit(suit, suitCount), k + 1, pixels);
+      QImage face = OpaqueCard(svg_->Face(set, PictureSuit(suit, suitCount), k + 1, pixels));
       face.setDevicePixelRatio(ratio_);
       if (!face.isNull()) images_.faces[static_cast<std::size_t>(suit * CardsPerSuit + k)] = std::move(face);
     }
   }
-  if (QImage joker = svg_->Joker(pixels); !joker.isNull()) {
+  if (QImage joker = OpaqueCard(svg_->Joker(pixels)); !joker.isNull()) {
     joker.setDevicePixelRatio(ratio_);
     images_.faces[JokerImageIndex] = std::move(joker);
   }
   if (!Flag(pos::CustomizedDeck) && !Flag(pos::AdditionalDeck)) {
-    if (QImage back = svg_->Back(DeckNumber(), pixels); !back.isNull()) {
+    if (QImage back = OpaqueCard(svg_->Back(DeckNumber(), pixels)); !back.isNull()) {
       back.setDevicePixelRatio(ratio_);
       images_.back = std::move(back);
       RoundBackCorners();
