@@ -5,6 +5,7 @@
 
 #include "core/text.h"
 #include "render/add_on_lists.h"
+#include "render/device_pixels.h"
 #include "render/image_files.h"
 #include "render/marker_resource_name.h"
 
@@ -110,6 +111,7 @@ void CardGraphics::LoadCardImages(LoadScope scope, bool resetOnFailure) {
   // (The card table always lists every card here, so there is no empty list to return on.)
   const int generation = applyCount_;
   const char size = SizeLetter();
+  markers_.clear();
   lastSuitCount_ = table_.Param(gp::CardSetSwitch);
   if (Flag(pos::CustomizedCardSet) || Flag(pos::AdditionalCardSet)) {
     const QImage sheet = LoadWholeSheet(resetOnFailure);
@@ -233,6 +235,7 @@ DetectedCardSetSize CardGraphics::DetectCardSetSize(std::optional<std::string> n
 
 void CardGraphics::LoadCardBack() {
   const int generation = applyCount_;
+  markers_.clear();  // the back is a marker too
   images_.back = LoadChosenBack();
   if (Interrupted(generation)) return;
   RoundBackCorners();
@@ -337,6 +340,10 @@ bool CardGraphics::LoadMarker(std::string_view keyword) {
     messages_.InfoMessage("Error: " + std::string(keyword));
     return false;
   }
+  if (const auto cached = markers_.find(*name); cached != markers_.end()) {
+    images_.marker = cached->second;
+    return true;
+  }
   const int generation = applyCount_;
   if (!loader_.LoadResourceBitmap(images_.marker, *name) && !Interrupted(generation) &&
       name->front() == 'D') {
@@ -344,8 +351,11 @@ bool CardGraphics::LoadMarker(std::string_view keyword) {
     // player's own back is no resource at all; the loaded back is the right picture.
     images_.marker = images_.back;
   }
-  if (size == 'X') images_.marker = StretchedToCard(images_.marker);
-  return !images_.marker.isNull();
+  // Markers of class X, and every marker of fitted or high-density cards, take the card's size.
+  images_.marker = ScaledToLogical(images_.marker, QSize(cardWidth_, cardHeight_), ratio_);
+  if (images_.marker.isNull()) return false;
+  markers_.emplace(*name, images_.marker);
+  return true;
 }
 
 void CardGraphics::CheckCardSet004() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -134,6 +135,7 @@ class CardGraphics {
   SvgCardSource* svg_ = nullptr;
   bool scaled_ = false;
   qreal ratio_ = 1.0;
+  std::map<std::string, QImage> markers_;  // markers loaded at the current size, by resource name
   // Counts ApplyCardSize runs: a load that sees it change was overtaken by a reset that has
   // already loaded the standard cards, and must not overwrite them.
   int applyCount_ = 0;
