@@ -3,6 +3,10 @@
 #include "app/frm_main.h"
 #include "render/card_fit.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace quillon {
 
 void TfrmMain::PrepareCardsForGame() {
@@ -43,6 +47,10 @@ void TfrmMain::SharpenCardsNow() {
   sharpenTimer_.stop();
   if (!renderer_ || !cards_.RenderFromSvg()) return;
   RedrawWholeTable();
+#ifdef __GLIBC__
+  // Drawing a deck leaves megabytes of freed memory behind; give it back to the system.
+  malloc_trim(0);
+#endif
 }
 
 void TfrmMain::CustomizeCommand() {

@@ -75,6 +75,7 @@ bool CardGraphics::RenderFromSvg() {
   }
   images_.spare = images_.faces[0].copy();
   scaled_ = false;
+  svg_->Release();
   return true;
 }
 

@@ -30,6 +30,9 @@ class SvgCardSource {
   QImage Joker(QSize pixels);
   // Our back number "011" and the like; null when its SVG file is not found.
   QImage Back(const std::string& number, QSize pixels);
+  // Lets go of the decks read so far: a deck in memory costs megabytes, and the cards are
+  // drawn from it again only when their size changes.
+  void Release() { open_.clear(); }
 
  private:
   QSvgRenderer* Deck(const std::string& folder);
