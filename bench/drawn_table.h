@@ -1,6 +1,9 @@
 #pragma once
 // Spider dealt, laid out and drawn on a full-HD window with the resources of this build, for
 // the drawing benchmarks.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <filesystem>
 
@@ -80,5 +83,15 @@ struct DrawnTable {
   TableRenderer renderer{table, graphics, loader, sink};
   bool ok = false;
 };
+
+// The benchmarks of the program's main(): the pictures need a GUI application, offscreen.
+inline int RunOffscreen(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
 
 }  // namespace quillon::bench

@@ -101,6 +101,20 @@ QTreeWidgetItem* AddLeaf(QTreeWidgetItem* parent, QTreeWidget* tree, const QStri
   return item;
 }
 
+QTreeWidget* NewTree(QWidget* page, const char* name) {
+  auto* tree = new QTreeWidget(page);
+  tree->setObjectName(QString::fromLatin1(name));
+  tree->setHeaderHidden(true);
+  return tree;
+}
+
+QLabel* NewSample(QWidget* page, const char* name) {
+  auto* sample = new QLabel(page);
+  sample->setObjectName(QString::fromLatin1(name));
+  sample->setFixedSize(SampleWidth, SampleHeight);
+  return sample;
+}
+
 bool IsLeaf(const QTreeWidgetItem* item) { return item != nullptr && item->data(0, KindRole).isValid(); }
 
 // The names (without extension) of the player's pictures in a folder of the data folder.
@@ -212,9 +226,7 @@ QWidget* TfrmCustomize_Freeware::MakeCardsPage() {
   } sizes[] = {{"Fit to the window", FitToWindowSize}, {"Medium", 'M'}, {"Standard", 'B'},
                {"Large", 'S'}, {"Extra Large", 'X'}};
   for (const auto& size : sizes) cmbCardSize_->addItem(QString::fromLatin1(size.caption), QChar(size.letter));
-  imgCardSetSample_ = new QLabel(page);
-  imgCardSetSample_->setObjectName(QStringLiteral("imgCardSetSample"));
-  imgCardSetSample_->setFixedSize(SampleWidth, SampleHeight);
+  imgCardSetSample_ = NewSample(page, "imgCardSetSample");
   auto* sizeLabel = new QLabel(QStringLiteral("Card si&ze:"), page);
   sizeLabel->setBuddy(cmbCardSize_);
   auto* setLabel = new QLabel(QStringLiteral("Card &set:"), page);
@@ -237,12 +249,8 @@ QWidget* TfrmCustomize_Freeware::MakeCardsPage() {
 QWidget* TfrmCustomize_Freeware::MakeDecksPage() {
   auto* page = new QWidget;
   auto* grid = new QGridLayout(page);
-  trvDecks_ = new QTreeWidget(page);
-  trvDecks_->setObjectName(QStringLiteral("trvDecks"));
-  trvDecks_->setHeaderHidden(true);
-  imgDeckSample_ = new QLabel(page);
-  imgDeckSample_->setObjectName(QStringLiteral("imgDeckSample"));
-  imgDeckSample_->setFixedSize(SampleWidth, SampleHeight);
+  trvDecks_ = NewTree(page, "trvDecks");
+  imgDeckSample_ = NewSample(page, "imgDeckSample");
   lblDeckName_ = new QLabel(page);
   lblDeckName_->setObjectName(QStringLiteral("lblDeckName"));
   lblDeckName_->setAlignment(Qt::AlignCenter);
@@ -258,12 +266,8 @@ QWidget* TfrmCustomize_Freeware::MakeDecksPage() {
 QWidget* TfrmCustomize_Freeware::MakeBackgroundsPage() {
   auto* page = new QWidget;
   auto* grid = new QGridLayout(page);
-  trvBackgrounds_ = new QTreeWidget(page);
-  trvBackgrounds_->setObjectName(QStringLiteral("trvBackgrounds"));
-  trvBackgrounds_->setHeaderHidden(true);
-  imgBackgroundSample_ = new QLabel(page);
-  imgBackgroundSample_->setObjectName(QStringLiteral("imgBackgroundSample"));
-  imgBackgroundSample_->setFixedSize(SampleWidth, SampleHeight);
+  trvBackgrounds_ = NewTree(page, "trvBackgrounds");
+  imgBackgroundSample_ = NewSample(page, "imgBackgroundSample");
   chkFadeBackground_ = new QCheckBox(QStringLiteral("&Fade background"), page);
   chkFadeBackground_->setObjectName(QStringLiteral("chkFadeBackground"));
   grid->addWidget(trvBackgrounds_, 0, 0, 2, 1);
@@ -302,6 +306,17 @@ QWidget* TfrmCustomize_Freeware::MakeSoundsPage() {
   return page;
 }
 
+// The items of an add-on list as one group of the tree; none when the list is missing.
+void TfrmCustomize_Freeware::AddAddOnGroup(QTreeWidget* tree, const char* caption, const char* kind) {
+  const std::vector<AddOnItem> items = ReadAddOnList(loader_.Libraries().ProgramFolder(), kind);
+  if (items.empty()) return;
+  QTreeWidgetItem* node = AddNode(nullptr, tree, QString::fromLatin1(caption));
+  for (const AddOnItem& item : items) {
+    AddLeaf(node, tree, QString::fromStdString(item.displayName), 0, AdditionalItem,
+            QString::fromStdString(item.resource));
+  }
+}
+
 void TfrmCustomize_Freeware::FillDeckTree() {
   for (const Group& group : DeckGroups()) {
     QTreeWidgetItem* node = AddNode(nullptr, trvDecks_, QString::fromLatin1(group.caption));
@@ -309,14 +324,7 @@ void TfrmCustomize_Freeware::FillDeckTree() {
       AddLeaf(node, trvDecks_, QString::fromLatin1(leaf.caption), leaf.tag, BuiltInItem);
     }
   }
-  const std::vector<AddOnItem> additional = ReadAddOnList(loader_.Libraries().ProgramFolder(), "decks");
-  if (!additional.empty()) {
-    QTreeWidgetItem* node = AddNode(nullptr, trvDecks_, QStringLiteral("Card decks"));
-    for (const AddOnItem& item : additional) {
-      AddLeaf(node, trvDecks_, QString::fromStdString(item.displayName), 0, AdditionalItem,
-              QString::fromStdString(item.resource));
-    }
-  }
+  AddAddOnGroup(trvDecks_, "Card decks", "decks");
   const QStringList own = PlayerFiles(dataFolder_ / "custom decks", QStringLiteral("*.bmp"));
   if (!own.isEmpty()) {
     QTreeWidgetItem* node = AddNode(nullptr, trvDecks_, QStringLiteral("My decks"));
@@ -340,15 +348,7 @@ void TfrmCustomize_Freeware::FillBackgroundTree() {
       }
     }
   }
-  const std::vector<AddOnItem> additional =
-      ReadAddOnList(loader_.Libraries().ProgramFolder(), "backgrounds");
-  if (!additional.empty()) {
-    QTreeWidgetItem* node = AddNode(nullptr, trvBackgrounds_, QStringLiteral("More backgrounds"));
-    for (const AddOnItem& item : additional) {
-      AddLeaf(node, trvBackgrounds_, QString::fromStdString(item.displayName), 0, AdditionalItem,
-              QString::fromStdString(item.resource));
-    }
-  }
+  AddAddOnGroup(trvBackgrounds_, "More backgrounds", "backgrounds");
   trvBackgrounds_->expandAll();
 }
 

@@ -61,6 +61,7 @@ class TfrmCustomize_Freeware : public C_TAdvancedForm<QDialog> {
   QWidget* MakeBackgroundsPage();
   QWidget* MakeSoundsPage();
   QWidget* MakeCardsPage();
+  void AddAddOnGroup(QTreeWidget* tree, const char* caption, const char* kind);
   void FillDeckTree();
   void FillBackgroundTree();
   void FillCardSetList();
