@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <cstdio>
 
@@ -64,7 +65,15 @@ TfrmMain::TfrmMain(Table& table, MainWindowSetup setup)
   tableWidget_ = new TableWidget(central);
   scrollBar_ = new QScrollBar(Qt::Vertical, central);
   scrollBar_->setObjectName(QStringLiteral("ScrollBar1"));
-  row->addWidget(tableWidget_, 1);
+  // A table wider than the window (a game that fits no card size) scrolls sideways; its
+  // vertical scrolling is the scroll bar beside it.
+  tableScroller_ = new QScrollArea(central);
+  tableScroller_->setObjectName(QStringLiteral("scrTable"));
+  tableScroller_->setFrameShape(QFrame::NoFrame);
+  tableScroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tableScroller_->setWidgetResizable(true);
+  tableScroller_->setWidget(tableWidget_);
+  row->addWidget(tableScroller_, 1);
   row->addWidget(scrollBar_);
   setCentralWidget(central);
 

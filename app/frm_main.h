@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QRegion>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -162,6 +163,8 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   // The card size (frm_main_cards.cpp): fitted to the window or the player's class.
   void PrepareCardsForGame();
   void LayOutCards();
+  // Widens the table (and the window shows a horizontal scroll bar) until every pile is on it.
+  void KeepPilesReachable(const CardSizeClass& card, bool inside);
   void ApplyCustomizedSettings();
 
   // The play side (window_play.cpp): what the engine shows and the commands' enabled states.
@@ -215,6 +218,7 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   bool fitCards_ = true;
 
   TableWidget* tableWidget_ = nullptr;
+  QScrollArea* tableScroller_ = nullptr;
   QScrollBar* scrollBar_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QLabel* lblTime_ = nullptr;

@@ -26,10 +26,12 @@ void TfrmMain::LayOutCards() {
     }
     const auto card = FindCardSizeClass(CardSizeLetter()).value_or(CardSizeClasses[2]);
     ComputeLayout(table_, area_, card);
+    KeepPilesReachable(card, PilesInside(table_, area_, card));
     if (cards_.ScaledPictures()) sharpenTimer_.start();  // a high-density screen
     return;
   }
   const CardFit fit = FitCardsToArea(table_, area_);
+  KeepPilesReachable(fit.card, fit.fits);
   const QSize size(fit.card.width, fit.card.height);
   if (cards_.FittedSize() == size && cards_.CardWidth() == size.width()) return;
   // A sheet of the player's own or of the add-ons brings its class; the built-in sets take
@@ -41,6 +43,14 @@ void TfrmMain::LayOutCards() {
   cards_.ApplyCardSize();
   // Again from now on every new size: the size may still be changing.
   sharpenTimer_.start();
+}
+
+void TfrmMain::KeepPilesReachable(const CardSizeClass& card, bool inside) {
+  constexpr int NarrowestTable = 100;  // the table widget's own minimum
+  const int needed = inside ? NarrowestTable : NarrowestWidthFor(table_, area_, card);
+  // The layout stays the one of the table's present width until the wider table arrives.
+  if (!inside) ComputeLayout(table_, area_, card);
+  if (tableWidget_->minimumWidth() != needed) tableWidget_->setMinimumWidth(needed);
 }
 
 void TfrmMain::SharpenCardsNow() {

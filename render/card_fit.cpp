@@ -79,6 +79,18 @@ bool PilesInside(const Table& table, const LayoutArea& area, const CardSizeClass
   return true;
 }
 
+int NarrowestWidthFor(Table& table, const LayoutArea& area, const CardSizeClass& card) {
+  constexpr int Step = 4;
+  constexpr int Widest = 8000;  // far past any screen: a game that never fits keeps this
+  LayoutArea trial = area;
+  trial.scrollPosition = 0;
+  for (; trial.width < Widest; trial.width += Step) {
+    ComputeLayout(table, trial, card);
+    if (PilesInside(table, trial, card)) break;
+  }
+  return trial.width;
+}
+
 CardFit FitCardsToArea(Table& table, const LayoutArea& area) {
   LayoutArea trial = area;
   trial.scrollPosition = 0;

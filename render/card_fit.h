@@ -29,6 +29,11 @@ CardSizeClass FittedCard(int width);
 // edges ComputeLayout wrote.
 bool PilesInside(const Table& table, const LayoutArea& area, const CardSizeClass& card);
 
+// The narrowest area width, from the area's own width up, at which the piles of the game lie
+// inside with cards of this size; the area's width when they already do. Leaves the layout of
+// that width in the table.
+int NarrowestWidthFor(Table& table, const LayoutArea& area, const CardSizeClass& card);
+
 // The largest card at which the game's piles lie inside the area and its columns keep room
 // to fan a dozen cards; failing that, the largest at which the piles alone fit; failing that,
 // the smallest card (and the table scrolls). Leaves the layout of the returned card in the

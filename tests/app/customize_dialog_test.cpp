@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <fstream>
@@ -286,6 +288,40 @@ TEST_F(CustomizeTest, EveryBackBackgroundAndCardSetCanBeChosenAndDraws) {
       EXPECT_EQ(face->width(), form_->Cards().CardWidth()) << set.toStdString();
     }
   }
+}
+
+// Fitted cards follow the window; a window too narrow even for the smallest cards scrolls
+// sideways, so that no column is out of reach.
+TEST_F(CustomizeTest, FittedCardsFollowTheWindowAndATooNarrowTableScrollsSideways) {
+  ASSERT_TRUE(Start());
+  const auto rightmost = [this] {
+    int right = 0;
+    for (int i = 0; i < T().Param(gp::TableauColumns); ++i) {
+      right = std::max(right, T().mainGame.TableauLeft(i) + form_->Cards().CardWidth());
+    }
+    return right;
+  };
+  form_->resize(1000, 700);
+  platform::WaitWithMessages([] { return false; }, 100ms);
+  const int wide = form_->Cards().CardWidth();
+  EXPECT_LE(rightmost(), form_->Area().width);
+  form_->resize(700, 500);
+  platform::WaitWithMessages([] { return false; }, 100ms);
+  EXPECT_LT(form_->Cards().CardWidth(), wide);
+  EXPECT_LE(rightmost(), form_->Area().width);
+
+  form_->resize(360, 400);
+  platform::WaitWithMessages([] { return false; }, 100ms);
+  auto* scroller = form_->findChild<QScrollArea*>("scrTable");
+  ASSERT_NE(scroller, nullptr);
+  EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
+  EXPECT_GT(form_->TableSurfaceWidget()->width(), scroller->viewport()->width());
+  EXPECT_LE(rightmost(), form_->TableSurfaceWidget()->width());
+  // Wide again: no scrolling left.
+  form_->resize(1000, 700);
+  platform::WaitWithMessages([] { return false; }, 100ms);
+  EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+  EXPECT_EQ(form_->Cards().CardWidth(), wide);
 }
 
 }  // namespace
