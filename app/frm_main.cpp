@@ -119,6 +119,8 @@ bool TfrmMain::Initialise() {
   table_.stateFlags.Set(FirstActivationPending, 1);
 
   const LoadedSettings loaded = LoadSettings(profile_, table_);
+  // Unwritten (a Cfg.dat that cannot be written), the choice stays as read for this run.
+  SettleCardSizeChoice(profile_);
   fitCards_ = FitsCardsToWindow(profile_);
   autoplay_.AtStartUp(loaded.autoplay);
   setCursor(loader_.MainWindowCursor(std::atoi(table_.Read(pos::CursorChoice).c_str())));

@@ -126,7 +126,15 @@ BackgroundFields BackgroundFromTag(long long tag, long long remembered, long lon
 }
 
 bool FitsCardsToWindow(const ProfileFile& profile) {
-  return profile.ReadString(section::Preference, FitKey, "Y") != "N";
+  const std::string fit = profile.ReadString(section::Preference, FitKey, "");
+  if (!fit.empty()) return fit != "N";
+  // A player who chose a size before cards could fit the window keeps it.
+  return profile.ReadString(section::Preference, setting::CardSize.key, "").empty();
+}
+
+bool SettleCardSizeChoice(ProfileFile& profile) {
+  if (!profile.ReadString(section::Preference, FitKey, "").empty()) return true;
+  return profile.WriteString(section::Preference, FitKey, YesNo(FitsCardsToWindow(profile)));
 }
 
 long long BackgroundTagOf(const Table& table) {

@@ -68,8 +68,13 @@ struct CustomizeChoices {
   bool operator==(const CustomizeChoices&) const = default;
 };
 
-// "Fit_Cards_To_Window": "Y" (the default) fits the cards to the window, "N" keeps "Card_Size".
+// "Fit_Cards_To_Window": "Y" fits the cards to the window, "N" keeps "Card_Size". Without it a
+// new player (no "Card_Size" either) gets fitted cards, a player of an older version the size
+// they chose.
 bool FitsCardsToWindow(const ProfileFile& profile);
+// Writes the choice down for a new player, so that a size written later (after a card set
+// failed to load) does not turn it into a fixed size. False when the file could not be written.
+bool SettleCardSizeChoice(ProfileFile& profile);
 
 // The background tag that stands for the fields 27, 43, 28 and 47.
 long long BackgroundTagOf(const Table& table);

@@ -334,8 +334,9 @@ void TfrmCustomize_Freeware::FillDeckTree() {
 }
 
 void TfrmCustomize_Freeware::FillBackgroundTree() {
-  AddLeaf(nullptr, trvBackgrounds_, QStringLiteral("Standard green"), DefaultBackgroundTag, BuiltInItem);
+  // The default cloth is the tree's second node.
   AddLeaf(nullptr, trvBackgrounds_, QStringLiteral("Choose a color..."), ChosenColourTag, BuiltInItem);
+  AddLeaf(nullptr, trvBackgrounds_, QStringLiteral("Standard green"), DefaultBackgroundTag, BuiltInItem);
   for (const BackgroundGroup& group : BackgroundGroups()) {
     QTreeWidgetItem* node = AddNode(nullptr, trvBackgrounds_, QString::fromLatin1(group.caption));
     for (const Leaf& leaf : group.leaves) {

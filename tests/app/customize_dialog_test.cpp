@@ -202,6 +202,19 @@ TEST_F(CustomizeTest, TheColourDialogsColourAndThenTheDefaultClothAreStoredAsCho
   EXPECT_EQ(ChooseBackground(T()).kind, DefaultBackground);
 }
 
+TEST_F(CustomizeTest, APlayerWhoChoseASizeBeforeKeepsItAndANewPlayerGetsFittedCards) {
+  Profile().WriteString("Preference", "Card_Size", "M");
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(form_->Cards().FittedSize());
+  EXPECT_EQ(form_->Cards().CardWidth(), 59);
+  Customize([](TfrmCustomize_Freeware& d) {
+    EXPECT_EQ(Widget<QComboBox>(d, "cmbCardSize")->currentText(), "Medium");
+    ChooseSize(d, "Fit to the window");
+  }, true);
+  EXPECT_EQ(Stored("Preference", "Fit_Cards_To_Window"), "Y");
+  EXPECT_TRUE(form_->Cards().FittedSize());
+}
+
 TEST_F(CustomizeTest, TheToolsCommandAndTheTableMenuEntriesOpenTheDialogOnItsFirstPage) {
   ASSERT_TRUE(Start());
   int firstPage = 0;
