@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <cstdio>
 
@@ -19,6 +20,7 @@
 #include "platform/event_wait.h"
 #include "platform/message_boxes.h"
 #include "platform/screen_metrics.h"
+#include "render/deck_folders.h"
 #include "store/settings.h"
 #include "store/settings_keys.h"
 #include "store/window_placement.h"
@@ -29,6 +31,9 @@ namespace {
 constexpr int WheelStepPixels = 40;
 constexpr std::chrono::milliseconds DealDrawnLimit{5000};
 constexpr int DefaultGame = 18;
+// Resizing by dragging sends many sizes: scaled pictures follow each at once, the SVG drawing
+// waits until the size holds still this long.
+constexpr int SharpenDelayMs = 150;
 }  // namespace
 
 TfrmMain::TfrmMain(Table& table, MainWindowSetup setup)
@@ -46,11 +51,13 @@ TfrmMain::TfrmMain(Table& table, MainWindowSetup setup)
       presenter_(table_, engine_, cards_, loader_, messages_, *tableWidget_, *this),
       engine_{table_, presenter_},
       statistics_(setup_.dataFolder, messages_),
-      recorder_(engine_, statistics_, [this] { return ElapsedGameSeconds(); }) {
+      recorder_(engine_, statistics_, [this] { return ElapsedGameSeconds(); }),
+      svgCards_(std::string(InstalledDecksFolder), setup_.program.path / "backs") {
   engine_.results = &recorder_;
   setObjectName(QStringLiteral("TfrmMain"));
   setWindowTitle(Q(ProgramName));
   cards_.SetScreenWidth([this] { return ScreenWidth(); });
+  cards_.SetSvgSource(&svgCards_);
   fullScreen_.m_Form = this;
 
   auto* central = new QWidget(this);
@@ -59,7 +66,15 @@ TfrmMain::TfrmMain(Table& table, MainWindowSetup setup)
   row->setSpacing(0);
   scrollBar_ = new QScrollBar(Qt::Vertical, central);
   scrollBar_->setObjectName(QStringLiteral("ScrollBar1"));
-  row->addWidget(tableWidget_, 1);
+  // A table wider than the window (a game that fits no card size) scrolls sideways; its
+  // vertical scrolling is the scroll bar beside it.
+  tableScroller_ = new QScrollArea(central);
+  tableScroller_->setObjectName(QStringLiteral("scrTable"));
+  tableScroller_->setFrameShape(QFrame::NoFrame);
+  tableScroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tableScroller_->setWidgetResizable(true);
+  tableScroller_->setWidget(tableWidget_);
+  row->addWidget(tableScroller_, 1);
   row->addWidget(scrollBar_);
   setCentralWidget(central);
 
@@ -81,6 +96,10 @@ TfrmMain::TfrmMain(Table& table, MainWindowSetup setup)
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer1_.setInterval(1000);
   connect(&timer1_, &QTimer::timeout, this, [this] { UpdateTimeDisplay(); });
+  sharpenTimer_.setObjectName(QStringLiteral("tmrSharpenCards"));
+  sharpenTimer_.setSingleShot(true);
+  sharpenTimer_.setInterval(SharpenDelayMs);
+  connect(&sharpenTimer_, &QTimer::timeout, this, [this] { SharpenCardsNow(); });
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -101,6 +120,9 @@ bool TfrmMain::Initialise() {
   table_.stateFlags.Set(FirstActivationPending, 1);
 
   const LoadedSettings loaded = LoadSettings(profile_, table_);
+  // Unwritten (a Cfg.dat that cannot be written), the choice stays as read for this run.
+  SettleCardSizeChoice(profile_);
+  fitCards_ = FitsCardsToWindow(profile_);
   autoplay_.AtStartUp(loaded.autoplay);
   setCursor(loader_.MainWindowCursor(std::atoi(table_.Read(pos::CursorChoice).c_str())));
   ApplyToolBarSettings();
@@ -122,12 +144,14 @@ bool TfrmMain::Initialise() {
     return false;
   }
   cards_.CheckCardSet004();
+  cards_.SetDevicePixelRatio(devicePixelRatioF());
   cards_.ApplyCardSize();
   table_.mainGame.SetWord(word::CardSizeState, CardSizeNoticeAtStartUp);
   SeedRandomGenerator(table_);
   WriteVersionMarker(setup_.program);
   presenter_.Renderer().SetPreferences(&preferences_);
   presenter_.Renderer().SetDataFolder(setup_.dataFolder);
+  presenter_.Renderer().SetDevicePixelRatio(devicePixelRatioF());
   ConnectPointer();
   initialised_ = true;
   return true;
@@ -188,8 +212,7 @@ bool TfrmMain::LoadGame() {
     messages_.InfoMessage(*failure);
     return false;
   }
-  // The customize dialog is not offered yet, so its command stays disabled whatever fits.
-  chooser_.ChooseCardSizeForGame(ScreenWidth());
+  PrepareCardsForGame();
   autoplay_.AtGameOpened();
   return true;
 }
@@ -243,8 +266,7 @@ void TfrmMain::Relayout() {
   renderer.SetScrollBarVisible(scrollBar_->isVisible());
   renderer.Resize(size.width(), size.height());
   if (table_.Param(gp::Cards) == 0) return;  // no game loaded yet
-  const auto card = FindCardSizeClass(CardSizeLetter()).value_or(CardSizeClasses[2]);
-  ComputeLayout(table_, area_, card);
+  LayOutCards();
   renderer.PrepareBackground();
   presenter_.DrawWholeTable();
   UpdateScrollRange();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -38,6 +39,7 @@
 #include "ui/advanced_form.h"
 #include "ui/advice_dialog.h"
 #include "ui/dialog_message_sink.h"
+#include "ui/frm_customize.h"
 #include "ui/game_list_dialog.h"
 
 namespace quillon {
@@ -50,6 +52,9 @@ struct MainWindowSetup {
   std::filesystem::path dataFolder;  // ends with "/"
   AskOkCancel ask;                   // empty: a real OK/Cancel box
   std::function<std::optional<ChosenGame>(const TMainGame&, int current)> chooseGame;  // empty: the list
+  // Runs the customize dialog and gives its result; empty: exec() (tests drive the dialog).
+  std::function<int(TfrmCustomize_Freeware&)> runCustomize;
+  std::function<std::optional<long long>(long long)> chooseColour;  // empty: the colour dialog
   // Called once the first deal is shown (tests and the start-up benchmark).
   std::function<void(TfrmMain&)> onFirstTableDrawn;
 };
@@ -77,6 +82,8 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow>, private TableFrame {
   void GoToBookmarkCommand();
   void AutoplayCommand();
   void StatisticsCommand();
+  // Tools > Customize... and the table menu's entries (frm_main_cards.cpp).
+  void CustomizeCommand();
 
   // What the window shows, for tests and the layout report.
   Table& GameTable() { return table_; }
@@ -91,6 +98,9 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow>, private TableFrame {
   const TableRenderer* Renderer() const { return &presenter_.Renderer(); }
   QToolBar* ToolBar() const { return toolBar_; }
   bool FirstTableDrawn() const { return firstTableDrawn_; }
+  const CardGraphics& Cards() const { return cards_; }
+  // Cards drawn again from their SVG sources now rather than after the resizing pauses.
+  void SharpenCardsNow();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -125,6 +135,12 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow>, private TableFrame {
   bool Ask(const std::string& question);
   void ShowAbout();
   int ScreenWidth() const;
+  // The card size (frm_main_cards.cpp): fitted to the window or the player's class.
+  void PrepareCardsForGame();
+  void LayOutCards();
+  // Widens the table (and the window shows a horizontal scroll bar) until every pile is on it.
+  void KeepPilesReachable(const CardSizeClass& card, bool inside);
+  void ApplyCustomizedSettings();
 
   // The statistics side (window_statistics.cpp): the start-up housekeeping, the game given up
   // for another deal or at close, and the clock a finished game is recorded with.
@@ -175,7 +191,11 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow>, private TableFrame {
   StatisticsRecorder recorder_;
   AutoplaySwitch autoplay_{engine_, profile_};
   C_TFullScreen fullScreen_;
+  SvgCardSource svgCards_;
+  QTimer sharpenTimer_;  // fitted cards are drawn from SVG once the resizing pauses
+  bool fitCards_ = true;
 
+  QScrollArea* tableScroller_ = nullptr;
   QScrollBar* scrollBar_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QLabel* lblTime_ = nullptr;

@@ -69,7 +69,7 @@ void TfrmMain::CreateMenus() {
   });
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-  AddCommand(tools, "mnuCustomize", "C&ustomize...", QKeySequence(Qt::CTRL | Qt::Key_U), nullptr);
+  AddCommand(tools, "mnuCustomize", "C&ustomize...", QKeySequence(Qt::CTRL | Qt::Key_U), &TfrmMain::CustomizeCommand);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   AddCommand(help, "mnuRules", "&Rules", Qt::Key_F1, nullptr);
@@ -142,8 +142,7 @@ void TfrmMain::CreatePopupMenus() {
   popTable_ = new QMenu(this);
   popTable_->setObjectName(QStringLiteral("popTable"));
   for (const char* text : {"Change card set", "Change deck", "Change background"}) {
-    // Each opens the customize dialog, which this version does not offer yet.
-    popTable_->addAction(QString::fromLatin1(text))->setEnabled(false);
+    connect(popTable_->addAction(QString::fromLatin1(text)), &QAction::triggered, this, &TfrmMain::CustomizeCommand);
   }
 
   popToolBar_ = new QMenu(this);

@@ -26,6 +26,7 @@ void WriteLayoutReport(TfrmMain& form) {
   out << "game " << QString::fromStdString(table.Read(pos::GameNumber)) << '\n'
       << "deal " << QString::fromStdString(table.Read(pos::DealNumber)) << '\n'
       << "card_size " << form.CardSizeLetter() << '\n'
+      << "card_pixels " << form.Cards().CardWidth() << ' ' << form.Cards().CardHeight() << '\n'
       << "area " << area.left << ' ' << area.top << ' ' << area.bottom << ' ' << area.width << ' '
       << area.windowHeight << ' ' << area.screenHeight << ' ' << area.statusBarTerm << ' '
       << area.scrollPosition << '\n'

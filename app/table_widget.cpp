@@ -7,6 +7,8 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 
+#include "render/device_pixels.h"
+
 namespace quillon {
 
 TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
@@ -25,9 +27,9 @@ void TableWidget::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), palette().window());
     return;
   }
-  painter.drawImage(event->rect(), *surface_, event->rect());
+  painter.drawImage(event->rect(), *surface_, DeviceRect(*surface_, event->rect()));
   // A surface smaller than the widget (before the next resize reaches the renderer).
-  const QRegion rest = QRegion(event->rect()) - QRegion(surface_->rect());
+  const QRegion rest = QRegion(event->rect()) - QRegion(QRect(QPoint(), LogicalSize(*surface_)));
   for (const QRect& r : rest) painter.fillRect(r, palette().window());
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/text.h"
 #include "render/ascii_lower.h"
+#include "render/device_pixels.h"
 
 namespace quillon {
 
@@ -84,13 +85,13 @@ void PaintFade(QImage& target, const QRect& rect, QColor colour) {
 }
 
 void TileImage(QImage& target, int width, int height, const QImage& picture) {
-  const int w = picture.width();
-  const int h = picture.height();
+  const int w = LogicalSize(picture).width();
+  const int h = LogicalSize(picture).height();
   if (w <= 0 || h <= 0) return;
   QPainter painter(&target);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   for (int x = 0; x <= width; x += w) painter.drawImage(x, 0, picture);
-  const QImage band = target.copy(0, 0, width + w, h);
+  const QImage band = target.copy(DeviceRect(target, QRect(0, 0, width + w, h)));
   for (int y = h; y <= height; y += h) painter.drawImage(0, y, band);
 }
 
@@ -127,7 +128,8 @@ void BackgroundPainter::PaintColour(QImage& target, QColor colour) {
   target.fill(colour);
   if (table_.Read(pos::FadeBackground) != "Y") return;
   const int extra = scrollBarVisible_ ? ScrolledFadeExtra : 1;
-  PaintFade(target, QRect(0, 0, target.width() + 1, target.height() + extra), colour);
+  const QSize size = LogicalSize(target);
+  PaintFade(target, QRect(0, 0, size.width() + 1, size.height() + extra), colour);
 }
 
 std::string BackgroundPainter::PictureFilePath(const std::string& name) const {
@@ -148,7 +150,7 @@ void BackgroundPainter::PaintPictureFile(QImage& target, const std::string& file
   reader.setDecideFormatFromContent(true);
   const QImage picture = reader.read();
   if (picture.isNull()) return;  // an undecodable file leaves the table as it was
-  TileImage(target, target.width(), target.height(), picture);
+  TileImage(target, LogicalSize(target).width(), LogicalSize(target).height(), picture);
 }
 
 void BackgroundPainter::PaintAddOnPicture(QImage& target, const std::string& name) {
@@ -161,7 +163,7 @@ void BackgroundPainter::PaintAddOnPicture(QImage& target, const std::string& nam
     FallBackToDefault(target);
     return;
   }
-  TileImage(target, target.width(), target.height(), picture);
+  TileImage(target, LogicalSize(target).width(), LogicalSize(target).height(), picture);
 }
 
 void BackgroundPainter::PaintLibraryPicture(QImage& target, int number) {
@@ -177,7 +179,7 @@ void BackgroundPainter::PaintLibraryPicture(QImage& target, int number) {
     painter.drawImage(0, 0, picture);
     return;
   }
-  TileImage(target, target.width() + 1, target.height() + 1, picture);
+  TileImage(target, LogicalSize(target).width() + 1, LogicalSize(target).height() + 1, picture);
 }
 
 void BackgroundPainter::FallBackToDefault(QImage& target) {

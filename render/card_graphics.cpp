@@ -5,6 +5,7 @@
 
 #include "core/text.h"
 #include "render/add_on_lists.h"
+#include "render/device_pixels.h"
 #include "render/image_files.h"
 #include "render/marker_resource_name.h"
 
@@ -97,9 +98,11 @@ void CardGraphics::ApplyCardSize() {
     }
   }
   if (const auto size = FindCardSizeClass(SizeLetter())) {
-    cardWidth_ = size->width;
-    cardHeight_ = size->height;
+    cellWidth_ = size->width;
+    cellHeight_ = size->height;
   }
+  cardWidth_ = fittedSize_ ? fittedSize_->width() : cellWidth_;
+  cardHeight_ = fittedSize_ ? fittedSize_->height() : cellHeight_;
   LoadCardImages(LoadScope::Full);
   images_.spare = images_.faces[0].copy();
 }
@@ -108,6 +111,7 @@ void CardGraphics::LoadCardImages(LoadScope scope, bool resetOnFailure) {
   // (The card table always lists every card here, so there is no empty list to return on.)
   const int generation = applyCount_;
   const char size = SizeLetter();
+  markers_.clear();
   lastSuitCount_ = table_.Param(gp::CardSetSwitch);
   if (Flag(pos::CustomizedCardSet) || Flag(pos::AdditionalCardSet)) {
     const QImage sheet = LoadWholeSheet(resetOnFailure);
@@ -141,6 +145,7 @@ void CardGraphics::LoadCardImages(LoadScope scope, bool resetOnFailure) {
     }
   }
   loader_.LoadResourceBitmap(images_.faces[JokerImageIndex], std::string("JOKER_") + size);
+  FitPicturesToCard(scope);
 }
 
 void CardGraphics::LoadBuiltInFaces(const int generation) {
@@ -153,8 +158,8 @@ void CardGraphics::LoadBuiltInFaces(const int generation) {
     for (int k = 0; k < CardsPerSuit; ++k) {
       images_.faces[static_cast<std::size_t>(suit * CardsPerSuit + k)] =
           sheet.isNull() ? QImage()
-                         : sheet.copy((k % SheetColumns) * cardWidth_,
-                                      (k / SheetColumns) * cardHeight_, cardWidth_, cardHeight_);
+                         : sheet.copy((k % SheetColumns) * cellWidth_,
+                                      (k / SheetColumns) * cellHeight_, cellWidth_, cellHeight_);
     }
   }
 }
@@ -167,8 +172,8 @@ void CardGraphics::CopyFacesFromWholeSheet(const QImage& sheet) {
       images_.faces[static_cast<std::size_t>(suit * CardsPerSuit + k)] =
           sheet.isNull()
               ? QImage()
-              : sheet.copy((k % SheetColumns) * cardWidth_,
-                           (firstRow + k / SheetColumns) * cardHeight_, cardWidth_, cardHeight_);
+              : sheet.copy((k % SheetColumns) * cellWidth_,
+                           (firstRow + k / SheetColumns) * cellHeight_, cellWidth_, cellHeight_);
     }
   }
 }
@@ -230,6 +235,7 @@ DetectedCardSetSize CardGraphics::DetectCardSetSize(std::optional<std::string> n
 
 void CardGraphics::LoadCardBack() {
   const int generation = applyCount_;
+  markers_.clear();  // the back is a marker too
   images_.back = LoadChosenBack();
   if (Interrupted(generation)) return;
   RoundBackCorners();
@@ -334,6 +340,10 @@ bool CardGraphics::LoadMarker(std::string_view keyword) {
     messages_.InfoMessage("Error: " + std::string(keyword));
     return false;
   }
+  if (const auto cached = markers_.find(*name); cached != markers_.end()) {
+    images_.marker = cached->second;
+    return true;
+  }
   const int generation = applyCount_;
   if (!loader_.LoadResourceBitmap(images_.marker, *name) && !Interrupted(generation) &&
       name->front() == 'D') {
@@ -341,8 +351,11 @@ bool CardGraphics::LoadMarker(std::string_view keyword) {
     // player's own back is no resource at all; the loaded back is the right picture.
     images_.marker = images_.back;
   }
-  if (size == 'X') images_.marker = StretchedToCard(images_.marker);
-  return !images_.marker.isNull();
+  // Markers of class X, and every marker of fitted or high-density cards, take the card's size.
+  images_.marker = ScaledToLogical(images_.marker, QSize(cardWidth_, cardHeight_), ratio_);
+  if (images_.marker.isNull()) return false;
+  markers_.emplace(*name, images_.marker);
+  return true;
 }
 
 void CardGraphics::CheckCardSet004() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "render/error_message_sink.h"
 #include "render/preference_store.h"
 #include "render/resource_loader.h"
+#include "render/svg_card_source.h"
 
 namespace quillon {
 
@@ -47,6 +49,23 @@ class CardGraphics {
   // The width of the screen that shows the table (for the fallback size class).
   void SetScreenWidth(std::function<int()> screenWidth) { screenWidth_ = std::move(screenWidth); }
   void SetMoreThan256Colours(bool many) { moreThan256Colours_ = many; }
+
+  // Cards of any pixel size (fitted to the window): the pictures of the size class are scaled
+  // to it until RenderFromSvg draws them afresh. Nothing: the size class's own size.
+  void SetFittedSize(std::optional<QSize> size) { fittedSize_ = size; }
+  std::optional<QSize> FittedSize() const { return fittedSize_; }
+  // Pixels per logical pixel of the screen: above 1 the pictures hold that many pixels per
+  // logical one (drawn from SVG where a source serves them, scaled otherwise). Takes effect
+  // with the next ApplyCardSize.
+  void SetDevicePixelRatio(qreal ratio) { ratio_ = ratio; }
+  qreal DevicePixelRatio() const { return ratio_; }
+  // Where faces and backs are drawn from at sizes the library has no pictures for; nullptr: nowhere.
+  void SetSvgSource(SvgCardSource* source) { svg_ = source; }
+  // Draws the faces (and the back of a built-in deck) from the SVG sources at the card's size;
+  // false when the cards have their size class's own size or no source serves the chosen set.
+  bool RenderFromSvg();
+  // True while the pictures are scaled from another size and RenderFromSvg could sharpen them.
+  bool ScaledPictures() const { return scaled_; }
 
   // Settles the size class (a chosen custom or additional set decides it), sets the card
   // dimensions and loads every picture.
@@ -88,6 +107,9 @@ class CardGraphics {
   std::string DefaultCardSetSetting() const { return moreThan256Colours_ ? "1" : "3"; }
 
   void LoadBuiltInFaces(const int generation);
+  // Scales every picture loaded at the class's size to the card's size (card_pictures_sizing.cpp).
+  void FitPicturesToCard(LoadScope scope);
+  std::string ChosenSetName() const;
   void CopyFacesFromWholeSheet(const QImage& sheet);
   QImage LoadWholeSheet(bool resetOnFailure);
   QImage LoadChosenBack();
@@ -107,6 +129,13 @@ class CardGraphics {
   bool moreThan256Colours_ = true;
   int cardWidth_ = 71;
   int cardHeight_ = 96;
+  int cellWidth_ = 71;  // the size class's own card size: the library's sheets hold cards of it
+  int cellHeight_ = 96;
+  std::optional<QSize> fittedSize_;
+  SvgCardSource* svg_ = nullptr;
+  bool scaled_ = false;
+  qreal ratio_ = 1.0;
+  std::map<std::string, QImage> markers_;  // markers loaded at the current size, by resource name
   // Counts ApplyCardSize runs: a load that sees it change was overtaken by a reset that has
   // already loaded the standard cards, and must not overwrite them.
   int applyCount_ = 0;

@@ -10,6 +10,7 @@
 #include "core/pile_string.h"
 #include "engine/pile_geometry.h"
 #include "render/card_painter.h"
+#include "render/device_pixels.h"
 #include "render/table_renderer.h"
 
 namespace quillon {
@@ -78,7 +79,8 @@ void CardMotion::PrepareCard(CardCode code) {
   const int h = cards_.CardHeight();
   const bool faceUp = code > 0 && table_.cardTable.IsFaceUp(code);
   const QImage* face = faceUp ? cards_.FaceImage(code) : &cards_.Images().back;
-  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+  const qreal ratio = images_.surface.devicePixelRatio();
+  QImage image = ImageAtRatio(QSize(w, h), ratio, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   if (face != nullptr && !face->isNull()) {
     QPainter painter(&image);
@@ -86,7 +88,7 @@ void CardMotion::PrepareCard(CardCode code) {
   }
   // Rounded corners: the table shows through them wherever the card goes.
   if (transparentCard_.size() != image.size()) {
-    transparentCard_ = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    transparentCard_ = ImageAtRatio(QSize(w, h), ratio, QImage::Format_ARGB32_Premultiplied);
     transparentCard_.fill(Qt::transparent);
   }
   RestoreCorners(image, transparentCard_, QRect(0, 0, w, h));
@@ -109,7 +111,8 @@ void CardMotion::LiftPileCards(PileRef pile, int firstIndex) {
     bounds |= QRect(at.x - first.x, at.y - first.y, w, h);
   }
   // The first card stays at the image's top-left, so fans to the left or up grow the other way.
-  QImage image(bounds.right() + 1, bounds.bottom() + 1, QImage::Format_ARGB32_Premultiplied);
+  QImage image = ImageAtRatio(QSize(bounds.right() + 1, bounds.bottom() + 1), images_.surface.devicePixelRatio(),
+                              QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   for (int k = firstIndex; k < count; ++k) {
@@ -122,18 +125,18 @@ void CardMotion::LiftPileCards(PileRef pile, int firstIndex) {
 }
 
 QRect CardMotion::ExtentAt(QPoint at, bool withShadow) const {
-  QRect extent(at, dragImage_.size());
+  QRect extent(at, LogicalSize(dragImage_));
   if (!withShadow) return extent;
   const CardImages& images = cards_.Images();
-  return extent.adjusted(0, 0, images.shadowRight.width(), images.shadowBottom.height());
+  return extent.adjusted(0, 0, LogicalSize(images.shadowRight).width(), LogicalSize(images.shadowBottom).height());
 }
 
 void CardMotion::RestoreFromTable(const QRect& windowRect) {
-  const QRect target = windowRect.intersected(images_.surface.rect());
+  const QRect target = windowRect.intersected(QRect(QPoint(), LogicalSize(images_.surface)));
   if (target.isEmpty()) return;
   QPainter painter(&images_.surface);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(target.topLeft(), images_.tableBuffer, target.translated(0, Scroll()));
+  painter.drawImage(target.topLeft(), images_.tableBuffer, DeviceRect(images_.tableBuffer, target.translated(0, Scroll())));
 }
 
 void CardMotion::DrawShadow(const QRect& image) {
@@ -143,8 +146,8 @@ void CardMotion::DrawShadow(const QRect& image) {
   const int rightHeight = image.height() - (s - 2);
   // A carried run casts one tall shadow along the whole stack.
   if (rightHeight > 0 && !images.shadowRight.isNull()) {
-    painter.drawImage(QRect(image.left() + image.width(), image.top() + s - 2, images.shadowRight.width(),
-                            std::max(rightHeight, images.shadowRight.height())),
+    painter.drawImage(QRect(image.left() + image.width(), image.top() + s - 2, LogicalSize(images.shadowRight).width(),
+                            std::max(rightHeight, LogicalSize(images.shadowRight).height())),
                       images.shadowRight);
   }
   if (!images.shadowBottom.isNull()) {
@@ -153,7 +156,7 @@ void CardMotion::DrawShadow(const QRect& image) {
 }
 
 void CardMotion::Changed(const QRect& windowRect) {
-  const QRect visible = windowRect.intersected(images_.surface.rect());
+  const QRect visible = windowRect.intersected(QRect(QPoint(), LogicalSize(images_.surface)));
   if (!visible.isEmpty() && onSurfaceChanged) onSurfaceChanged(visible);
 }
 
@@ -167,7 +170,7 @@ bool CardMotion::MoveImageTo(int x, int y, bool drop) {
     return false;
   }
   const bool shadow = !drop && ShadowsOn();
-  const QRect imageRect(at, dragImage_.size());
+  const QRect imageRect(at, LogicalSize(dragImage_));
   const QRect extent = ExtentAt(at, shadow);
   // Only what the image uncovers comes back from the table; under the new place the table is
   // laid first, so the corners and the shadow blend with it rather than with the old image.

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "render/device_pixels.h"
+
 namespace quillon {
 
 namespace {
@@ -15,15 +17,18 @@ bool Inside(const QImage& image, QPoint p) {
   return p.x() >= 0 && p.y() >= 0 && p.x() < image.width() && p.y() < image.height();
 }
 
-// Sets the picture's pixel at `p` from the source image's pixel at `at + p`, when both exist.
-void TakePixel(QImage& picture, QPoint p, const QImage& source, QPoint at) {
-  const QPoint q = at + p;
-  if (!Inside(picture, p) || !Inside(source, q)) return;
-  picture.setPixel(p, source.pixel(q));
-}
-
-void TakeCorner(QImage& picture, const std::vector<QPoint>& corner, const QImage& source, QPoint at) {
-  for (QPoint p : corner) TakePixel(picture, p, source, at);
+// Copies the pixels of logical pixel `from` of `source` over logical pixel `to` of `target`
+// (one pixel at ratio 1, a block of them on a high-density picture), where both exist.
+void CopyLogicalPixel(QImage& target, QPoint to, const QImage& source, QPoint from) {
+  const QRect block = DeviceRect(target, QRect(to, QSize(1, 1)));
+  const QPoint origin = DeviceRect(source, QRect(from, QSize(1, 1))).topLeft();
+  for (int y = 0; y < block.height(); ++y) {
+    for (int x = 0; x < block.width(); ++x) {
+      const QPoint p = block.topLeft() + QPoint(x, y);
+      const QPoint q = origin + QPoint(x, y);
+      if (Inside(target, p) && Inside(source, q)) target.setPixel(p, source.pixel(q));
+    }
+  }
 }
 
 }  // namespace
@@ -39,19 +44,42 @@ CardCorners CornerPixels(int width, int height) {
 void PaintCardPicture(QImage& target, const QImage& background, const QImage& picture, QPoint at,
                       CornerStyle style) {
   if (picture.isNull()) return;
-  QImage card = picture.convertToFormat(QImage::Format_ARGB32);
-  const CardCorners c = CornerPixels(card.width(), card.height());
-  TakeCorner(card, c.topLeft, target, at);
-  TakeCorner(card, c.topRight, target, at);
+  const QSize size = LogicalSize(picture);
+  const CardCorners c = CornerPixels(size.width(), size.height());
   const QImage& lower = style == CornerStyle::Sideways ? target : background;
-  TakeCorner(card, c.bottomLeft, lower, at);
-  if (style == CornerStyle::OnThickPile) {
-    for (QPoint p : c.bottomRight) card.setPixel(p, PileEdgeColour.rgb());
-  } else {
-    TakeCorner(card, c.bottomRight, lower, at);
+  // What lies under the corner pixels before the card covers them comes back after it is
+  // drawn: the card itself is drawn as it is, never copied.
+  std::vector<std::pair<QPoint, QRgb>> under;
+  const auto keep = [&](const std::vector<QPoint>& corner, const QImage& source) {
+    for (QPoint p : corner) {
+      const QRect block = DeviceRect(target, QRect(at + p, QSize(1, 1)));
+      const QPoint from = DeviceRect(source, QRect(at + p, QSize(1, 1))).topLeft();
+      for (int y = 0; y < block.height(); ++y) {
+        for (int x = 0; x < block.width(); ++x) {
+          const QPoint q = block.topLeft() + QPoint(x, y);
+          const QPoint s = from + QPoint(x, y);
+          if (Inside(target, q) && Inside(source, s)) under.emplace_back(q, source.pixel(s));
+        }
+      }
+    }
+  };
+  keep(c.topLeft, target);
+  keep(c.topRight, target);
+  keep(c.bottomLeft, lower);
+  if (style != CornerStyle::OnThickPile) keep(c.bottomRight, lower);
+  {
+    QPainter painter(&target);
+    painter.drawImage(at, picture);
   }
-  QPainter painter(&target);
-  painter.drawImage(at, card);
+  for (const auto& [q, pixel] : under) target.setPixel(q, pixel);
+  if (style == CornerStyle::OnThickPile) {
+    for (QPoint p : c.bottomRight) {
+      const QRect block = DeviceRect(target, QRect(at + p, QSize(1, 1))).intersected(target.rect());
+      for (int y = block.top(); y <= block.bottom(); ++y) {
+        for (int x = block.left(); x <= block.right(); ++x) target.setPixel(x, y, PileEdgeColour.rgb());
+      }
+    }
+  }
 }
 
 void RestoreCorners(QImage& target, const QImage& background, const QRect& card,
@@ -60,8 +88,7 @@ void RestoreCorners(QImage& target, const QImage& background, const QRect& card,
   for (const auto* corner : {&c.topLeft, &c.topRight, &c.bottomLeft, &c.bottomRight}) {
     for (QPoint p : *corner) {
       const QPoint q = card.topLeft() + p;
-      const QPoint from = q + QPoint(0, backgroundShiftY);
-      if (Inside(target, q) && Inside(background, from)) target.setPixel(q, background.pixel(from));
+      CopyLogicalPixel(target, q, background, q + QPoint(0, backgroundShiftY));
     }
   }
 }
@@ -69,7 +96,7 @@ void RestoreCorners(QImage& target, const QImage& background, const QRect& card,
 void CopyFromBackground(QImage& target, const QImage& background, const QRect& rect) {
   QPainter painter(&target);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(rect.topLeft(), background, rect);
+  painter.drawImage(rect.topLeft(), background, DeviceRect(background, rect));
 }
 
 }  // namespace quillon

@@ -6,6 +6,7 @@
 #include "core/pile_string.h"
 #include "core/text.h"
 #include "engine/pile_geometry.h"
+#include "render/device_pixels.h"
 
 namespace quillon {
 
@@ -39,8 +40,8 @@ int PileCount(const Table& table, PileGroup group) {
   return 0;
 }
 
-QImage NewBuffer(int width, int height) {
-  QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+QImage NewBuffer(int width, int height, qreal ratio) {
+  QImage image = ImageAtRatio(QSize(std::max(width, 1), std::max(height, 1)), ratio, QImage::Format_RGB32);
   image.fill(Qt::black);
   return image;
 }
@@ -80,9 +81,9 @@ void TableRenderer::SetScrollBarVisible(bool visible) { background_.SetScrollBar
 void TableRenderer::Resize(int width, int height) {
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
-  backgroundBuffer_ = NewBuffer(width_ + BufferMargin, height_ + BufferMargin);
-  tableBuffer_ = NewBuffer(width_ + BufferMargin, height_ + BufferMargin);
-  surface_ = NewBuffer(width_, height_);
+  backgroundBuffer_ = NewBuffer(width_ + BufferMargin, height_ + BufferMargin, ratio_);
+  tableBuffer_ = NewBuffer(width_ + BufferMargin, height_ + BufferMargin, ratio_);
+  surface_ = NewBuffer(width_, height_, ratio_);
 }
 
 void TableRenderer::PrepareBackground() {
@@ -92,9 +93,10 @@ void TableRenderer::PrepareBackground() {
 // A table taller than the window (a long column, or a scrolled table) needs taller buffers.
 void TableRenderer::GrowBuffersFor(int tableBottom) {
   const int needed = tableBottom + BufferMargin;
-  if (needed <= tableBuffer_.height()) return;
-  backgroundBuffer_ = NewBuffer(tableBuffer_.width(), needed);
-  tableBuffer_ = NewBuffer(tableBuffer_.width(), needed);
+  const QSize size = LogicalSize(tableBuffer_);
+  if (needed <= size.height()) return;
+  backgroundBuffer_ = NewBuffer(size.width(), needed, ratio_);
+  tableBuffer_ = NewBuffer(size.width(), needed, ratio_);
   PrepareBackground();
 }
 
@@ -110,7 +112,7 @@ void TableRenderer::DrawTable(const HiddenTopCards& hidden) {
     }
   }
   GrowBuffersFor(bottom);
-  CopyFromBackground(tableBuffer_, backgroundBuffer_, tableBuffer_.rect());
+  CopyFromBackground(tableBuffer_, backgroundBuffer_, QRect(QPoint(), LogicalSize(tableBuffer_)));
   stockRects_.fill({});
   foundationRects_.fill({});
   tableauRects_.fill({});
@@ -208,7 +210,9 @@ void TableRenderer::DrawCardFace(CardCode code, int x, int y, CornerStyle style)
 void TableRenderer::DrawCardBack(int x, int y, int height, CornerStyle style) {
   if (x <= OffTableLimit || y <= OffTableLimit) return;
   const QImage& back = cards_.Images().back;
-  const QImage picture = height == back.height() ? back : back.copy(0, 0, back.width(), height);
+  const QImage picture = height == LogicalSize(back).height()
+                             ? back
+                             : back.copy(DeviceRect(back, QRect(0, 0, LogicalSize(back).width(), height)));
   PaintCardPicture(tableBuffer_, backgroundBuffer_, picture, QPoint(x, y + Scroll()), style);
   RaiseTableBottom(y + height);
 }
@@ -227,9 +231,7 @@ bool TableRenderer::MarkerPicture(const MarkerChoice& choice, QImage& picture) {
       break;
   }
   if (picture.isNull()) return false;
-  if (picture.size() != QSize(cards_.CardWidth(), cards_.CardHeight())) {
-    picture = picture.scaled(cards_.CardWidth(), cards_.CardHeight());
-  }
+  picture = ScaledToLogical(picture, QSize(cards_.CardWidth(), cards_.CardHeight()), ratio_);
   return true;
 }
 
@@ -265,11 +267,11 @@ int TableRenderer::DrawPileThickness(PileRef pile, int cardCount) {
   const int first = BorderStripLength - rows;
   if (!bottom.isNull()) {
     painter.drawImage(QPoint(bx - EdgeOverhang, by + h - depth - 1), bottom,
-                      QRect(0, first, w + 11, rows));
+                      DeviceRect(bottom, QRect(0, first, w + 11, rows)));
   }
   if (!right.isNull()) {
     painter.drawImage(QPoint(bx + w - depth - 1, by - EdgeOverhang), right,
-                      QRect(first, 0, rows, h + EdgeOverhang));
+                      DeviceRect(right, QRect(first, 0, rows, h + EdgeOverhang)));
   }
   return depth;
 }
@@ -290,11 +292,11 @@ QRect& TableRenderer::LastDrawnRect(PileRef pile) {
 }
 
 void TableRenderer::Present(const QRect& tableRect) {
-  const QRect window = tableRect.translated(0, -Scroll()).intersected(surface_.rect());
+  const QRect window = tableRect.translated(0, -Scroll()).intersected(QRect(QPoint(), LogicalSize(surface_)));
   if (window.isEmpty()) return;
   QPainter painter(&surface_);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(window.topLeft(), tableBuffer_, window.translated(0, Scroll()));
+  painter.drawImage(window.topLeft(), tableBuffer_, DeviceRect(tableBuffer_, window.translated(0, Scroll())));
   painter.end();
   if (onSurfaceChanged) onSurfaceChanged(window);
 }
@@ -305,8 +307,8 @@ void TableRenderer::RestoreCardArea(const QRect& rect) { Present(rect.translated
 
 void TableRenderer::InvertCardRect(const QRect& rect) {
   if (tableBuffer_.isNull()) return;
-  const QRect window = rect.intersected(surface_.rect());
-  const QRect table = rect.translated(0, Scroll()).intersected(tableBuffer_.rect());
+  const QRect window = rect.intersected(QRect(QPoint(), LogicalSize(surface_)));
+  const QRect table = rect.translated(0, Scroll()).intersected(QRect(QPoint(), LogicalSize(tableBuffer_)));
   for (auto [image, area] : {std::pair{&surface_, window}, std::pair{&tableBuffer_, table}}) {
     if (area.isEmpty()) continue;
     QPainter painter(image);
@@ -327,12 +329,12 @@ void TableRenderer::DrawDragShadow(const QRect& rect) {
   QPainter painter(&surface_);
   painter.drawImage(QPoint(right, rect.top() + s - 2), cards_.Images().shadowRight);
   painter.drawImage(QPoint(rect.left() + s - 1, bottom), cards_.Images().shadowBottom);
-  painter.end();
   for (QPoint p : {QPoint(right - 1, bottom - 2), QPoint(right - 2, bottom - 1)}) {
-    if (surface_.rect().contains(p)) surface_.setPixel(p, qRgb(0, 0, 0));
+    painter.fillRect(QRect(p, QSize(1, 1)), Qt::black);
   }
+  painter.end();
   const QRect changed(rect.left(), rect.top(), rect.width() + s + 16, rect.height() + s + 16);
-  if (onSurfaceChanged) onSurfaceChanged(changed.intersected(surface_.rect()));
+  if (onSurfaceChanged) onSurfaceChanged(changed.intersected(QRect(QPoint(), LogicalSize(surface_))));
 }
 
 std::string TableRenderer::Preference(std::string_view key) const {

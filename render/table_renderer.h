@@ -45,6 +45,9 @@ class TableRenderer {
   void SetPreferences(PreferenceStore* preferences);
   void SetDataFolder(std::filesystem::path folder);
   void SetScrollBarVisible(bool visible);
+  // Pixels per logical pixel of the screen (2 on a high-density screen); the next Resize
+  // makes the buffers at it. Layout, hit tests and all coordinates stay logical.
+  void SetDevicePixelRatio(qreal ratio) { ratio_ = ratio; }
 
   // The table's client size in pixels: (re)creates BackgroundBuffer, TableBuffer and the surface.
   void Resize(int width, int height);
@@ -120,6 +123,7 @@ class TableRenderer {
   BackgroundPainter background_;
   PreferenceStore* preferences_ = nullptr;
   int width_ = 0;
+  qreal ratio_ = 1.0;
   int height_ = 0;
   int tableBottom_ = 0;
   QImage backgroundBuffer_;

@@ -1,5 +1,6 @@
 #include "store/window_placement.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@ WindowPlacement LoadWindowPlacement(const ProfileFile& profile, int screenWidth,
   placement.width = profile.ReadInteger(p, kWidth, screenWidth - kScreenMargin);
   placement.height = profile.ReadInteger(p, kHeight, screenHeight - kScreenMargin);
   placement.maximized = profile.ReadString(p, kMaximized, "") == "Y";
+  // Sizes are logical pixels, the screen's too. A placement saved on a larger or denser screen
+  // (or in the physical pixels of an older version) would put the window off this one: it is
+  // brought back onto the screen, no larger than it.
+  if (screenWidth > 0 && screenHeight > 0) {
+    placement.width = std::clamp(placement.width, 1, screenWidth);
+    placement.height = std::clamp(placement.height, 1, screenHeight);
+    placement.left = std::clamp(placement.left, 0, screenWidth - placement.width);
+    placement.top = std::clamp(placement.top, 0, screenHeight - placement.height);
+  }
   placement.fullScreen = profile.ReadString(p, kFullScreen, "") == "Y";
   return placement;
 }

@@ -13,7 +13,8 @@ struct WindowPlacement {
   bool fullScreen = false;
 };
 
-// The saved placement; a window that was never saved fills the screen less 150 pixels each way.
+// The saved placement, in logical pixels, kept on the screen; a window that was never saved
+// fills the screen less 150 pixels each way.
 WindowPlacement LoadWindowPlacement(const ProfileFile& profile, int screenWidth, int screenHeight);
 
 // A maximised window keeps the size saved before it was maximised.

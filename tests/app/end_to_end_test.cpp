@@ -164,7 +164,7 @@ TEST_F(EndToEnd, AGameClosedMidwayComesBackWithItsMovesAndUndoesToTheDeal) {
   const QRect table(report->origin.x(), report->origin.y() + report->area.top, report->area.width,
                     report->area.bottom - report->area.top);
   Screenshot("resume-dealt.png", corner);
-  const QImage dealt = GrabScreen(table);
+  const QImage dealt = SettledScreen(table);
   XDoTool({"windowfocus", "--sync", window_});
   // Space turns the stock: three moves the history keeps.
   for (int i = 0; i < 3; ++i) {

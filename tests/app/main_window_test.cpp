@@ -23,6 +23,7 @@
 #include "core/pile_string.h"
 #include "engine/pile_geometry.h"
 #include "games/game_catalogue.h"
+#include "main_window_fixture.h"
 #include "modal_box_answerer.h"
 #include "engine/history_commands.h"
 #include "engine/saved_game.h"
@@ -35,68 +36,6 @@ namespace quillon {
 namespace {
 
 using namespace std::chrono_literals;
-
-class MainWindowTest : public ::testing::Test {
- protected:
-  std::filesystem::path DataFolder() const { return dataDir_.path().toStdString() + "/"; }
-  ProfileFile Profile() const { return ProfileFile(DataFolder() / "Cfg.dat"); }
-  std::string Stored(std::string_view section, std::string_view key) const {
-    return Profile().ReadString(section, key, "<none>");
-  }
-
-  // Opens the window as the program does and waits until its first deal is drawn.
-  bool Start(const std::filesystem::path& program = QUILLON_OUTPUT_DIR) {
-    table_ = std::make_unique<Table>();
-    // Deals show at once unless a test wants to watch them fly.
-    if (!animateDeal_) Profile().WriteString("Preference", "Deal_Animation", "N");
-    MainWindowSetup setup;
-    setup.program = ProgramFolder::At(program);
-    setup.dataFolder = DataFolder();
-    setup.ask = [this](const std::string& question) {
-      questions_.push_back(question);
-      return answer_;
-    };
-    setup.chooseGame = [this](const TMainGame&, int) { return choice_; };
-    form_ = std::make_unique<TfrmMain>(*table_, setup);
-    if (!form_->Initialise()) return false;
-    form_->RestoreAndShow();
-    platform::WaitWithMessages([this] { return form_->FirstTableDrawn(); }, 20s);
-    return form_->FirstTableDrawn();
-  }
-  void Close() {
-    form_->close();
-    form_.reset();
-  }
-  Table& T() { return *table_; }
-  std::string Deal() { return T().Read(pos::DealNumber); }
-  int Game() { return std::atoi(T().Read(pos::GameNumber).c_str()); }
-  // A catalogue game other than Spider.
-  ChosenGame OtherGame() {
-    for (const std::string& line : T().mainGame.GameCatalogue) {
-      const int number = CatalogueLineNumber(line);
-      if (number != 18 && number >= 0 && number < FirstNonCatalogueNumber) {
-        return {number, GameName(T().mainGame, number)};
-      }
-    }
-    ADD_FAILURE() << "the catalogue offers no game but Spider";
-    return {};
-  }
-  int CardsOnTable() {
-    int cards = 0;
-    for (PileGroup group : {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}) {
-      for (const PileString& pile : T().piles.List(group)) cards += CardCount(pile);
-    }
-    return cards;
-  }
-
-  QTemporaryDir dataDir_;
-  std::unique_ptr<Table> table_;
-  std::unique_ptr<TfrmMain> form_;
-  std::vector<std::string> questions_;
-  bool answer_ = true;
-  bool animateDeal_ = false;
-  std::optional<ChosenGame> choice_;
-};
 
 TEST_F(MainWindowTest, FirstRunDealsSpiderAndDrawsItInsideTheTable) {
   ASSERT_TRUE(Start());
@@ -114,7 +53,7 @@ TEST_F(MainWindowTest, FirstRunDealsSpiderAndDrawsItInsideTheTable) {
   for (int i = 0; i < MaxTableauColumns; ++i) {
     if (T().piles.TableauList[i].empty()) continue;
     EXPECT_GE(T().mainGame.TableauLeft(i), 0) << i;
-    EXPECT_LE(T().mainGame.TableauLeft(i) + 71, area.width) << i;
+    EXPECT_LE(T().mainGame.TableauLeft(i) + form_->Cards().CardWidth(), area.width) << i;
     EXPECT_GE(T().mainGame.TableauTop(i), area.top) << i;
   }
   // A first run creates the three players.
@@ -133,7 +72,7 @@ TEST_F(MainWindowTest, CommandsHaveTheirShortcutsAndUnbuiltOnesAreDisabled) {
                   {"mnuUndo", QKeySequence(Qt::CTRL | Qt::Key_Z), false},
                   {"mnuRedo", QKeySequence(Qt::CTRL | Qt::Key_Y), false},
                   {"mnuAutoplay", QKeySequence(Qt::Key_F7), false},  // Spider offers none
-                  {"mnuCustomize", QKeySequence(Qt::CTRL | Qt::Key_U), false},
+                  {"mnuCustomize", QKeySequence(Qt::CTRL | Qt::Key_U), true},
                   {"mnuRules", QKeySequence(Qt::Key_F1), false},
                   {"mnuGotoBookmark", QKeySequence(), false},
                   {"mnuExit", QKeySequence(), true}};

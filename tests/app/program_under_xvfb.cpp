@@ -50,6 +50,7 @@ std::optional<Report> ReadReport(const QString& path) {
     if (f[0] == "game") report.game = f[1].toInt();
     if (f[0] == "deal") report.deal = f[1].toStdString();
     if (f[0] == "card_size") report.cardSize = f[1].at(0).toLatin1();
+    if (f[0] == "card_pixels" && f.size() == 3) report.cardPixels = QSize(f[1].toInt(), f[2].toInt());
     if (f[0] == "area" && f.size() == 9) {
       report.area = {f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt(),
                      f[5].toInt(), f[6].toInt(), f[7].toInt(), f[8].toInt()};
@@ -153,6 +154,18 @@ QImage EndToEnd::GrabScreen(const QRect& part) {
   return screen_->Grab(part);
 }
 
+QImage EndToEnd::SettledScreen(const QRect& part) {
+  constexpr auto Pause = std::chrono::milliseconds(400);
+  QImage last = GrabScreen(part);
+  for (int tries = 0; tries < 12; ++tries) {
+    std::this_thread::sleep_for(Pause);
+    QImage now = GrabScreen(part);
+    if (now == last) return now;
+    last = std::move(now);
+  }
+  return last;
+}
+
 void EndToEnd::SetUp() {
   xvfb_ = QStandardPaths::findExecutable("Xvfb");
   xdotool_ = QStandardPaths::findExecutable("xdotool");
@@ -230,9 +243,13 @@ void BuildExpected(ExpectedTable& expected, const Report& report, const std::fil
   const auto card = FindCardSizeClass(report.cardSize);
   ASSERT_TRUE(card);
   expected.card = *card;
+  if (report.cardPixels.isValid()) {
+    expected.card.width = report.cardPixels.width();
+    expected.card.height = report.cardPixels.height();
+  }
   t.Write(pos::CardSizeClass, std::string(1, card->letter));
-  WriteCardSteps(t, card->width, card->height);
-  ComputeLayout(t, report.area, *card);
+  WriteCardSteps(t, expected.card.width, expected.card.height);
+  ComputeLayout(t, report.area, expected.card);
   PrepareNewDeal(expected.engine, DealChoice::SameNumber);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -40,6 +41,7 @@ struct Report {
   int game = -1;
   std::string deal;
   char cardSize = 'B';
+  QSize cardPixels;  // the cards' own size: fitted cards have no class size
   LayoutArea area;
   QPoint origin;
 };
@@ -86,6 +88,9 @@ class EndToEnd : public ::testing::Test {
   // A part of the screen read straight from the X server: cheap enough to poll after every
   // move. A null image when it cannot be read.
   QImage GrabScreen(const QRect& part);
+  // The part once it holds still: fitted cards are drawn again from their SVG sources a moment
+  // after the window takes its size.
+  QImage SettledScreen(const QRect& part);
   // Closes the window through its File menu, as a player does with the keyboard.
   void CloseThroughTheMenu();
   ToolResult XDoTool(const QStringList& arguments) { return RunTool(xdotool_, arguments, server_.Display()); }

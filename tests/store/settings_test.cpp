@@ -185,6 +185,23 @@ TEST_F(SettingsTest, WindowPlacementKeepsTheNormalSizeWhileMaximised) {
   EXPECT_TRUE(restored.fullScreen);
 }
 
+// A placement of a larger screen (2900 x 1700 saved, an 800 x 500 screen now: a 1600 x 1000
+// screen at twice the density) comes back on the screen, no larger than it.
+TEST_F(SettingsTest, AWindowPlacementLargerThanTheScreenIsBroughtOntoIt) {
+  ProfileFile profile(file_);
+  ASSERT_TRUE(SaveWindowPlacement(profile, {100, 90, 2900, 1700, false, false}));
+  const WindowPlacement onScreen = LoadWindowPlacement(profile, 800, 500);
+  EXPECT_EQ(onScreen.width, 800);
+  EXPECT_EQ(onScreen.height, 500);
+  EXPECT_EQ(onScreen.left, 0);
+  EXPECT_EQ(onScreen.top, 0);
+  ASSERT_TRUE(SaveWindowPlacement(profile, {700, 450, 400, 300, false, false}));
+  const WindowPlacement moved = LoadWindowPlacement(profile, 800, 500);
+  EXPECT_EQ(moved.width, 400);
+  EXPECT_EQ(moved.left, 400);
+  EXPECT_EQ(moved.top, 200);
+}
+
 TEST_F(SettingsTest, SilencedAdviceStaysSilentUntilItsKeyIsDeleted) {
   {
     ProfileFile profile(file_);

@@ -11,44 +11,18 @@
 #include "tools/art/card_sizes.h"
 #include "tools/art/deck_document.h"
 #include "tools/art/drawing_kit.h"
+#include "render/deck_card_drawing.h"
+#include "render/deck_folders.h"
 
 namespace quillon::art {
 
 namespace {
 
-// The built-in sets: 001 is the default, 003 is the set used at the medium size and for the
-// mini faces of the game previews, so it is the deck that reads best when small.
-struct BuiltInSet {
-  const char* number;
-  const char* folder;
-};
-constexpr BuiltInSet kBuiltInSets[] = {
-    {"001", "svg-standard"}, {"002", "svg-gm-paris"}, {"003", "svg-nicu-white"}, {"004", "svg-penguins"}};
-
-// The joker of every size comes from a deck that has one.
-constexpr const char* kJokerFolder = "svg-nicu-white";
-constexpr const char* kJokerElement = "red_joker";
-
-struct AddOnDeck {
-  const char* stem;  // resource name part
-  const char* folder;
-  const char* displayName;
-};
-// Every other deck whose licence lets us ship it (not svg-konqi-modern, whose grant covers
-// one project's members only).
-constexpr AddOnDeck kAddOnSets[] = {
-    {"ANCIENT_EGYPTIANS", "svg-ancient-egyptians", "Ancient Egyptians"},
-    {"DONDORF", "svg-dondorf", "Dondorf"},
-    {"FUTURE", "svg-future", "Future"},
-    {"JOLLY_ROYAL", "svg-jolly-royal", "Jolly Royal"},
-    {"NICU_ORNAMENTAL", "svg-nicu-ornamental", "Nicu Ornamental"},
-    {"OXYGEN", "svg-oxygen", "Oxygen"},
-    {"OXYGEN_AIR", "svg-oxygen-air", "Oxygen Air"},
-    {"OXYGEN_WHITE", "svg-oxygen-white", "Oxygen White"},
-    {"TIGULLIO_INTERNATIONAL", "svg-tigullio-international", "Tigullio International"},
-    {"XSKAT_FRENCH", "svg-xskat-french", "XSkat French"},
-    {"XSKAT_GERMAN", "svg-xskat-german", "XSkat German"},
-};
+using BuiltInSet = BuiltInDeck;
+constexpr const auto& kBuiltInSets = BuiltInDecks;
+constexpr const char* kJokerFolder = JokerDeckFolder;
+constexpr const char* kJokerElement = JokerElement;
+constexpr const auto& kAddOnSets = AddOnCardDecks;
 // One entry per distinct back among the shipped decks.
 constexpr AddOnDeck kDeckBacks[] = {
     {"ANCIENT_EGYPTIANS", "svg-ancient-egyptians", "Ancient Egyptians"},
@@ -68,15 +42,9 @@ constexpr AddOnDeck kDeckBacks[] = {
 constexpr const char* kCardSetSuffixB = "";
 constexpr const char* kCardSetSuffixX = " (extra large)";
 
-const char* const kSuitIds[] = {"heart", "diamond", "club", "spade"};
 const QString kSuitLetters = "HDCS";
 
-QString RankId(int rank) {
-  static const char* const faces[] = {"jack", "queen", "king"};
-  return rank <= 10 ? QString::number(rank) : QString(faces[rank - 11]);
-}
-
-QString CardId(int suit, int rank) { return RankId(rank) + "_" + kSuitIds[suit]; }
+QString CardId(int suit, int rank) { return DeckCardId(suit, rank); }
 
 // Decks are opened once per thread: the renderers are not shared between threads.
 QSvgRenderer& DeckRenderer(const ArtSources& sources, const QString& folder) {
@@ -93,9 +61,6 @@ QSvgRenderer& DeckRenderer(const ArtSources& sources, const QString& folder) {
     throw ArtError(dir.filePath(files.first()).toStdString(), 0, "cannot read this SVG card deck");
   return *open.emplace(folder, std::move(renderer)).first->second;
 }
-
-// Decks within 2% of the card's shape fill it; the difference cannot be seen.
-constexpr double kShapeTolerance = 0.02;
 
 QImage SuitSheet(const ArtSources& sources, const QString& folder, int suit, const CardSize& size) {
   QImage sheet = Canvas(5 * size.width, 3 * size.height, Qt::white);
@@ -185,25 +150,11 @@ QImage RenderDeckCard(const ArtSources& sources, const QString& deckFolder, cons
   if (!renderer.elementExists(element))
     throw ArtError((sources.deckDir + "/" + deckFolder).toStdString(), 0,
                    "the deck has no element \"" + element.toStdString() + "\"");
-  const QRectF bounds = renderer.boundsOnElement(element);
   QImage card = Canvas(width, height, Qt::white);
   QPainter painter(&card);
   Smooth(painter);
-  const double cardShape = double(height) / width;
-  const double deckShape = bounds.height() / bounds.width();
-  if (std::abs(deckShape / cardShape - 1.0) <= kShapeTolerance) {
-    renderer.render(&painter, element, QRectF(0, 0, width, height));
-    return card;
-  }
-  // Fit inside a white card with a fine grey edge, so the card keeps its outline on the table.
-  const double scale = std::min((width - 2.0) / bounds.width(), (height - 2.0) / bounds.height());
-  const QSizeF fitted(bounds.width() * scale, bounds.height() * scale);
-  renderer.render(&painter, element,
-                  QRectF(QPointF((width - fitted.width()) / 2, (height - fitted.height()) / 2), fitted));
-  painter.setPen(QPen(QColor(128, 128, 128), 1));
-  painter.setBrush(Qt::NoBrush);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.drawRect(0, 0, width - 1, height - 1);
+  DrawDeckCard(painter, renderer, element, width, height);
+  painter.end();
   return card;
 }
 
