@@ -7,11 +7,14 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTime>
 #include <cstdio>
 
 #include "app/window_texts.h"
 #include "core/text.h"
 #include "deal/new_deal.h"
+#include "engine/game_clock.h"
+#include "engine/game_end.h"
 #include "engine/scoring.h"
 #include "deal/random_generator.h"
 #include "games/catalogue_reader.h"
@@ -100,6 +103,7 @@ bool TfrmMain::Initialise() {
   table_.stateFlags.Set(FirstActivationPending, 1);
 
   const LoadedSettings loaded = LoadSettings(profile_, table_);
+  playersCreated_ = loaded.playersCreated;
   autoplay_.AtStartUp(loaded.autoplay);
   setCursor(loader_.MainWindowCursor(std::atoi(table_.Read(pos::CursorChoice).c_str())));
   ApplyToolBarSettings();
@@ -131,6 +135,9 @@ bool TfrmMain::Initialise() {
   renderer_->onSurfaceChanged = [this](const QRect& r) { tableWidget_->update(r); };
   tableWidget_->SetSurface(&renderer_->Surface());
   ConnectPointer();
+  gameEnds_.next = engine_.results;
+  engine_.results = &gameEnds_;
+  CreateGameFlowDialogs();
   initialised_ = true;
   return true;
 }
@@ -165,6 +172,7 @@ void TfrmMain::FirstActivation() {
   }
   table_.Write(pos::GameNumber, std::to_string(game));
   table_.Write(pos::GameName, GameName(table_.mainGame, game));
+  if (FirstStartDialogs(playersCreated_)) return;
   if (!LoadGame()) return;
   // The deal left on the table last time comes back.
   const std::optional<DealInProgress> kept = LoadDealInProgress(profile_);
@@ -172,6 +180,11 @@ void TfrmMain::FirstActivation() {
   if (replay) table_.Write(pos::DealNumber, kept->dealNumber);
   StartGame(replay ? DealChoice::SameNumber : DealChoice::NewRandomDeal);
   tableWidget_->repaint();  // on screen now, not at the next turn of the event loop
+  ReportFirstTable();
+}
+
+void TfrmMain::ReportFirstTable() {
+  if (firstTableDrawn_) return;
   firstTableDrawn_ = true;
   if (setup_.onFirstTableDrawn) setup_.onFirstTableDrawn(*this);
 }
@@ -214,18 +227,21 @@ void TfrmMain::StartGame(DealChoice choice) {
   platform::WaitWithMessages([this] { return table_.mainGame.Word(word::DealDrawn) != 0; }, DealDrawnLimit);
   // The clock starts when the deal is shown.
   if (!table_.stateFlags.IsSet(ClockRunning)) {
-    gameStart_ = std::chrono::steady_clock::now();
+    gameStartSecond_ = QTime::currentTime().msecsSinceStartOfDay() / 1000;
     table_.stateFlags.Set(ClockRunning, 1);
     timer1_.start();
     UpdateTimeDisplay();
+  }
+  if (!firstTableDrawn_) {
+    tableWidget_->repaint();  // on screen now, not at the next turn of the event loop
+    ReportFirstTable();
   }
 }
 
 void TfrmMain::UpdateTimeDisplay() {
   if (!table_.stateFlags.IsSet(ClockRunning)) return;
-  const auto seconds =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - gameStart_).count();
-  lblTime_->setText(ClockText(seconds));
+  const int now = QTime::currentTime().msecsSinceStartOfDay() / 1000;
+  lblTime_->setText(ClockText(ElapsedClockSeconds(gameStartSecond_, now)));
 }
 
 void TfrmMain::Relayout() {
@@ -280,7 +296,13 @@ bool TfrmMain::Ask(const std::string& question) {
 void TfrmMain::NewGameCommand() {
   // A key pressed while cards are carried waits for their drop.
   if (pointer_.Carrying()) return;
-  if (!ConfirmQuitGame(table_, [this](const std::string& q) { return Ask(q); })) return;
+  if (table_.Param(gp::Cards) == 0) {
+    // Nothing dealt yet (the choose-a-game dialog was cancelled): the current game is loaded first.
+    const int game = std::atoi(table_.Read(pos::GameNumber).c_str());
+    OpenChosenGame(game, GameName(table_.mainGame, game), TrimRightBlanks(table_.Read(pos::PlayerName)), false);
+    return;
+  }
+  if (!AbandonGameInProgress()) return;
   StartGame(DealChoice::NewRandomDeal);
 }
 
@@ -288,13 +310,19 @@ void TfrmMain::OpenGameCommand() {
   if (pointer_.Carrying()) return;
   const std::string player = TrimRightBlanks(table_.Read(pos::PlayerName));
   const int current = std::atoi(table_.Read(pos::GameNumber).c_str());
-  const std::optional<ChosenGame> chosen =
-      setup_.chooseGame ? setup_.chooseGame(table_.mainGame, current)
-                        : ChooseGameFromList(this, table_.mainGame, current);
+  std::optional<ChosenGame> chosen;
+  if (setup_.chooseGame) {
+    chosen = setup_.chooseGame(table_.mainGame, current);
+  } else if (openGame_->Choose()) {
+    chosen = ChosenGame{openGame_->ChosenNumber(), openGame_->ChosenName()};
+  }
   table_.Write(pos::PlayerName, player);
+  // With no game current, the game commands wait for a choice.
+  if (std::atoi(table_.Read(pos::GameNumber).c_str()) < 0) EnableGameCommands(false);
+  RedrawWholeTable();
   if (!chosen) return;
-  // The plain list writes nothing itself: the choice is saved here.
-  OpenChosenGame(chosen->number, chosen->name, player, true);
+  // The dialog has written the choice itself; a stand-in for it has not.
+  OpenChosenGame(chosen->number, chosen->name, player, setup_.chooseGame != nullptr);
 }
 
 bool TfrmMain::OpenChosenGame(int gameNumber, const std::string& gameName, const std::string& playerName,
@@ -303,7 +331,7 @@ bool TfrmMain::OpenChosenGame(int gameNumber, const std::string& gameName, const
   const bool otherGame = gameNumber != std::atoi(table_.Read(pos::GameNumber).c_str());
   const bool otherPlayer = playerName != TrimRightBlanks(table_.Read(pos::PlayerName));
   if (!(otherGame || otherPlayer || !table_.stateFlags.IsSet(GameInProgress))) return false;
-  if (!ConfirmQuitGame(table_, [this](const std::string& q) { return Ask(q); })) return false;
+  if (!AbandonGameInProgress()) return false;
   if (otherPlayer) {
     table_.Write(pos::PlayerName, playerName);
     profile_.WriteString(setting::UserDefault.section, setting::UserDefault.key, playerName);
@@ -318,6 +346,7 @@ bool TfrmMain::OpenChosenGame(int gameNumber, const std::string& gameName, const
   if (otherGame || table_.Param(gp::Cards) == 0) {
     if (!LoadGame()) return true;
   }
+  EnableGameCommands(true);
   StartGame(DealChoice::NewRandomDeal);
   if (saveChoice) {
     profile_.WriteEntries({{"Preference", "Game", std::to_string(gameNumber)},

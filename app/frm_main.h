@@ -41,7 +41,9 @@
 #include "ui/advanced_form.h"
 #include "ui/advice_dialog.h"
 #include "ui/dialog_message_sink.h"
-#include "ui/game_list_dialog.h"
+#include "store/player_files_updater.h"
+#include "ui/frm_open_game.h"
+#include "ui/help_window.h"
 
 namespace quillon {
 
@@ -76,6 +78,14 @@ struct MainWindowSetup {
   std::filesystem::path dataFolder;  // ends with "/"
   AskOkCancel ask;                   // empty: a real OK/Cancel box
   std::function<std::optional<ChosenGame>(const TMainGame&, int current)> chooseGame;  // empty: the list
+  // Stands in for the players dialog at the first start (tests); true when the player changed.
+  std::function<bool()> askPlayers;
+  // Stands in for "S&elect a game number..."'s question (tests): the number typed, or nothing.
+  std::function<std::optional<std::string>()> askDealNumber;
+  // Where renaming and deleting a player is carried into the statistics files.
+  PlayerFilesUpdater* playerFiles = nullptr;
+  // The statistics behind the won-and-lost pictures of the choose-a-game dialog; none: none yet.
+  const GameRecordSource* gameRecords = nullptr;
   // Called once the first deal is shown (tests and the start-up benchmark).
   std::function<void(TfrmMain&)> onFirstTableDrawn;
 };
@@ -102,6 +112,16 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   void InsertBookmarkCommand();
   void GoToBookmarkCommand();
   void AutoplayCommand();
+  // The game flow (game_flow.cpp): restart, a chosen deal number, quitting a game, players,
+  // rules and contents.
+  void RestartGameCommand();
+  void SelectDealNumberCommand();
+  void QuitGameCommand();
+  void PlayersCommand();
+  void RulesCommand();
+  void ContentsCommand();
+  TfrmOpenGame* OpenGameDialog() const { return openGame_.get(); }
+  TfrmHelp* HelpWindow() const { return help_.get(); }
 
   // What the window shows, for tests and the layout report.
   Table& GameTable() { return table_; }
@@ -139,6 +159,16 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   void WriteFlag(const TextKey& key, bool on);
 
   void FirstActivation();
+  void ReportFirstTable();
+  // The first start's questions (game_flow.cpp): the players, then the choose-a-game dialog
+  // unless a deal was kept; true when a game was dealt.
+  bool FirstStartDialogs(bool playersCreated);
+  // Confirmed and recorded: the game in progress is given up; false when the player keeps it.
+  bool AbandonGameInProgress(std::optional<std::string> question = std::nullopt);
+  // Enables or disables the commands that need a current game.
+  void EnableGameCommands(bool on);
+  void CreateGameFlowDialogs();
+  void AfterGameResult(bool won);
   bool LoadGame();
   void StartGame(DealChoice choice);
   void Relayout();
@@ -207,7 +237,21 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   QMenu* popTable_ = nullptr;
   QMenu* popToolBar_ = nullptr;
   QTimer timer1_;
-  std::chrono::steady_clock::time_point gameStart_{};
+  int gameStartSecond_ = 0;  // the time of day the clock started, in seconds
+  std::unique_ptr<TfrmOpenGame> openGame_;
+  std::unique_ptr<TfrmHelp> help_;
+  // Ends of games go on to the statistics (when wired) and bring the choose-a-game dialog after a win.
+  class GameEndWatcher : public GameResultRecorder {
+   public:
+    explicit GameEndWatcher(TfrmMain& form) : form_(form) {}
+    void RecordGame(const GameResult& result) override;
+    GameResultRecorder* next = nullptr;
+
+   private:
+    TfrmMain& form_;
+  };
+  GameEndWatcher gameEnds_{*this};
+  bool playersCreated_ = false;
   LayoutArea area_{};
   bool initialised_ = false;
   bool firstTableDrawn_ = false;

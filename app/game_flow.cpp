@@ -1,0 +1,152 @@
+// The window's game flow: the first start's questions, giving up a game in progress, "&Restart
+// game", "S&elect a game number...", "&Quit game", the players, the rules and the help
+// contents, and the choose-a-game dialog after a won game.
+#include <QTimer>
+
+#include "app/frm_main.h"
+#include "core/text.h"
+#include "engine/game_end.h"
+#include "games/game_catalogue.h"
+#include "platform/message_boxes.h"
+#include "ui/deal_number_dialog.h"
+#include "ui/frm_players.h"
+
+namespace quillon {
+
+namespace {
+// "N" keeps the first start to the name check alone, without asking for the players.
+constexpr std::string_view AskPlayersAtFirstStart = "Ask_Player_Names_At_First_Start";
+
+constexpr const char* GameCommands[] = {"mnuNewGame",   "mnuRestartGame",    "mnuSelectGameNumber",
+                                        "mnuQuitGame",  "mnuUndo",           "mnuRedo",
+                                        "mnuInsertBookmark", "mnuGotoBookmark", "mnuAutoplay",
+                                        "mnuRules"};
+}  // namespace
+
+void TfrmMain::GameEndWatcher::RecordGame(const GameResult& result) {
+  if (next != nullptr) next->RecordGame(result);
+  form_.AfterGameResult(result.won);
+}
+
+void TfrmMain::CreateGameFlowDialogs() {
+  OpenGameServices services;
+  services.table = &table_;
+  services.profile = &profile_;
+  services.loader = &loader_;
+  services.messages = &messages_;
+  services.programFolder = setup_.program.path;
+  services.records = setup_.gameRecords;
+  services.background = [this] { return renderer_ ? renderer_->BackgroundBuffer() : QImage(); };
+  services.showRules = [this](int game) { help_->ShowRules(game); };
+  services.screenWidth = [this] { return ScreenWidth(); };
+  services.xpToolbarStyle = ProfileFlag(setting::ToolBarXp);
+  openGame_ = std::make_unique<TfrmOpenGame>(services, this);
+  help_ = std::make_unique<TfrmHelp>(setup_.program.path / "help", messages_, this);
+}
+
+void TfrmMain::EnableGameCommands(bool on) {
+  for (const char* name : GameCommands) Action(QString::fromLatin1(name))->setEnabled(on);
+  if (on) UpdatePlayCommands();
+}
+
+bool TfrmMain::AbandonGameInProgress(std::optional<std::string> question) {
+  if (!ConfirmQuitGame(table_, [this](const std::string& q) { return Ask(q); }, std::move(question))) return false;
+  // A game left before its end counts as lost.
+  EndGame(engine_);
+  return true;
+}
+
+bool TfrmMain::FirstStartDialogs(bool playersCreated) {
+  const bool badName = PlayerNamesNeedTheDialog(profile_);
+  const bool askAtFirstStart =
+      playersCreated && profile_.ReadString(section::Parameters, AskPlayersAtFirstStart, "Y") != "N";
+  bool playerChanged = false;
+  if (badName || askAtFirstStart) {
+    if (setup_.askPlayers) {
+      playerChanged = setup_.askPlayers();
+    } else {
+      PlayersServices services{&table_, &profile_, &messages_, setup_.playerFiles, &loader_,
+                               [this](const std::string& q) { return Ask(q); },
+                               [this](const std::string& q) { return Ask(q); },
+                               [this] { EndGame(engine_); },
+                               {}};
+      TfrmPlayers players(services, this);
+      playerChanged = players.Run();
+    }
+  }
+  // A later start deals the game kept from last time; the first start lets the player choose.
+  const int game = std::atoi(table_.Read(pos::GameNumber).c_str());
+  const std::optional<DealInProgress> kept = LoadDealInProgress(profile_);
+  if (kept && kept->game == game && !playerChanged) return false;
+  OpenGameCommand();
+  return true;
+}
+
+void TfrmMain::AfterGameResult(bool won) {
+  const int game = std::atoi(table_.Read(pos::GameNumber).c_str());
+  if (openGame_) openGame_->RefreshGame(game);
+  if (!won) return;
+  // After the win has been shown: the window closes when asked to, else the next game is chosen.
+  QTimer::singleShot(0, this, [this] {
+    if (table_.mainGame.Word(word::ClosePending) != 0) {
+      close();
+      return;
+    }
+    if (!table_.stateFlags.IsSet(GameInProgress)) OpenGameCommand();
+  });
+}
+
+void TfrmMain::RestartGameCommand() {
+  if (pointer_.Carrying() || table_.Param(gp::Cards) == 0) return;
+  if (!AbandonGameInProgress()) return;
+  StartGame(DealChoice::SameNumber);
+}
+
+void TfrmMain::SelectDealNumberCommand() {
+  if (pointer_.Carrying()) return;
+  const std::string current = TrimRightBlanks(table_.Read(pos::DealNumber));
+  const std::optional<std::string> number =
+      setup_.askDealNumber ? AskDealNumber(this, current, messages_, [this](const std::string&) { return setup_.askDealNumber(); })
+                           : AskDealNumber(this, current, messages_);
+  if (!number || !AbandonGameInProgress()) return;
+  if (table_.Param(gp::Cards) == 0 && !LoadGame()) return;
+  table_.Write(pos::DealNumber, *number);
+  StartGame(DealChoice::SameNumber);
+}
+
+void TfrmMain::QuitGameCommand() {
+  if (pointer_.Carrying()) return;
+  if (!table_.stateFlags.IsSet(GameInProgress)) {
+    platform::Beep();
+    return;
+  }
+  if (!AbandonGameInProgress()) return;
+  UpdatePlayCommands();
+}
+
+void TfrmMain::PlayersCommand() {
+  if (pointer_.Carrying()) return;
+  PlayersServices services{&table_, &profile_, &messages_, setup_.playerFiles, &loader_,
+                           [this](const std::string& q) { return ConfirmQuitGame(table_, [this](const std::string& a) { return Ask(a); }, q); },
+                           [this](const std::string& q) { return Ask(q); },
+                           [this] { EndGame(engine_); },
+                           {}};
+  TfrmPlayers players(services, this);
+  if (!players.Run()) return;
+  // Another player: the table is drawn afresh and he chooses his game.
+  RedrawWholeTable();
+  OpenGameCommand();
+}
+
+void TfrmMain::RulesCommand() {
+  const int game = std::atoi(table_.Read(pos::GameNumber).c_str());
+  if (game < 0 || game >= FirstNonCatalogueNumber) {
+    platform::Beep();
+    return;
+  }
+  help_->ShowRules(game);
+}
+
+void TfrmMain::ContentsCommand() { help_->ShowContents(); }
+
+}  // namespace quillon
