@@ -259,7 +259,18 @@ void TfrmMain::Relayout() {
   area_ = MainWindowArea(metrics);
   renderer_->SetScrollBarVisible(scrollBar_->isVisible());
   renderer_->Resize(size.width(), size.height());
-  if (table_.Param(gp::Cards) == 0) return;  // no game loaded yet
+  if (table_.Param(gp::Cards) == 0) {
+    // No game loaded yet (the first start's questions are open): the bare cloth.
+    TMainGame& game = table_.mainGame;
+    for (auto* edges : {&game.StockX, &game.StockY}) edges->fill(OffTable);
+    for (auto* edges : {&game.FoundationX, &game.FoundationY}) edges->fill(OffTable);
+    for (auto* edges : {&game.ReserveX, &game.ReserveY}) edges->fill(OffTable);
+    for (auto* edges : {&game.TableauX, &game.TableauY}) edges->fill(OffTable);
+    renderer_->PrepareBackground();
+    renderer_->DrawTable();
+    tableWidget_->update();
+    return;
+  }
   const auto card = FindCardSizeClass(CardSizeLetter()).value_or(CardSizeClasses[2]);
   ComputeLayout(table_, area_, card);
   renderer_->PrepareBackground();
