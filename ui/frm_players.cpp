@@ -198,6 +198,7 @@ void TfrmPlayers::NewPlayer() {
   if (std::find(names.begin(), names.end(), *name) == names.end()) names.push_back(*name);
   listChanged_ = true;
   Fill(names, *name);
+  WritePlayers(*services_.profile, Names());
 }
 
 void TfrmPlayers::EditPlayer() {
