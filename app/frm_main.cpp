@@ -436,6 +436,7 @@ bool TfrmMain::FormCloseQuery() {
 
 void TfrmMain::FormClose() {
   hide();
+  if (help_) help_->close();
   timer1_.stop();
   if (initialised_) SaveSettingsAtClose(profile_, table_, autoplay_.Checked());
 }

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/frm_main.h"
+#include "app/layout_report.h"
 #include "core/text.h"
 #include "engine/game_end.h"
 #include "games/game_catalogue.h"
@@ -40,8 +41,10 @@ void TfrmMain::CreateGameFlowDialogs() {
   services.showRules = [this](int game) { help_->ShowRules(game); };
   services.screenWidth = [this] { return ScreenWidth(); };
   services.xpToolbarStyle = ProfileFlag(setting::ToolBarXp);
+  services.onPreviewDrawn = [](int game, QPoint box) { WritePreviewReport(game, box); };
   openGame_ = std::make_unique<TfrmOpenGame>(services, this);
-  help_ = std::make_unique<TfrmHelp>(setup_.program.path / "help", messages_, this);
+  // A window of its own, usable beside the modal choose-a-game dialog.
+  help_ = std::make_unique<TfrmHelp>(setup_.program.path / "help", messages_, nullptr);
 }
 
 void TfrmMain::EnableGameCommands(bool on) {

@@ -148,7 +148,6 @@ void TfrmOpenGame::CreateWidgets() {
   previewBox_ = new QLabel(this);
   previewBox_->setObjectName(QStringLiteral("imgPreview"));
   previewBox_->setFixedSize(PreviewBoxWidth, PreviewBoxHeight);
-  previewBox_->setFrameShape(QFrame::Box);
   chkPreview_ = new QCheckBox(QStringLiteral("&Preview"), this);
   chkPreview_->setObjectName(QStringLiteral("chkPreview"));
   connect(chkPreview_, &QCheckBox::toggled, this, [this](bool on) {
@@ -188,7 +187,7 @@ void TfrmOpenGame::CreateWidgets() {
 
   tbRules_ = new QToolButton(this);
   tbRules_->setObjectName(QStringLiteral("tbRules"));
-  tbRules_->setText(QStringLiteral("Rules"));
+  tbRules_->setText(QStringLiteral("&Rules"));
   tbRules_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   QImage rulesPicture;
   if (services_.loader->LoadResourceBitmap(rulesPicture, std::string(services_.xpToolbarStyle ? "" : "2000_") + "TB_RULES_SMALL")) {
@@ -415,6 +414,10 @@ void TfrmOpenGame::DrawPreview() {
   }
   const QImage background = services_.background ? services_.background() : QImage();
   previewBox_->setPixmap(QPixmap::fromImage(painter_->Draw(game, previewBox_->size(), background)));
+  if (services_.onPreviewDrawn) {
+    previewBox_->repaint();
+    services_.onPreviewDrawn(game, previewBox_->mapToGlobal(QPoint(0, 0)));
+  }
 }
 
 // ---- the commands ----
@@ -519,6 +522,8 @@ bool TfrmOpenGame::Choose() {
     if (area.height() < LowScreenHeight) at.ry() -= LowScreenRaise;
     move(at);
   }
+  // Modal to the main window only: the help window opened from here stays usable.
+  setWindowModality(Qt::WindowModal);
   exec();
   return chosen_;
 }

@@ -46,6 +46,8 @@ struct OpenGameServices {
   std::function<void(int)> showRules;   // opens the rules page of a game
   std::function<int()> screenWidth;
   bool xpToolbarStyle = true;
+  // Called after a preview is drawn with the game and the box's place on the screen (tests).
+  std::function<void(int, QPoint)> onPreviewDrawn;
 };
 
 enum class GameView { AllGames = 0, GameGroups = 1, Selected = 2, Favorites = 3, Recents = 4 };

@@ -22,6 +22,11 @@ TfrmHelp::TfrmHelp(std::filesystem::path helpFolder, MessageSink& messages, QWid
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);
   browser_->setSearchPaths({QString::fromStdString(folder_.string())});
+  // The title names the page shown ("Quillon 2004 Help - FreeCell").
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+    const QString page = browser_->documentTitle();
+    setWindowTitle(page.isEmpty() ? QStringLiteral("Quillon 2004 Help") : QStringLiteral("Quillon 2004 Help - ") + page);
+  });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);

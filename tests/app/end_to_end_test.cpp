@@ -112,6 +112,7 @@ void CheckTableDrawnWhereTheLayoutSays(const QImage& shot, const Report& report,
 }
 
 TEST_F(EndToEnd, ShowsTheDealtGameClosesAndComesBackWithTheSameDeal) {
+  SeedLaterStart(18, "0000000004242");
   StartProgram();
   const auto first = ReadReport(ReportPath());
   ASSERT_TRUE(first);

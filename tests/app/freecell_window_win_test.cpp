@@ -46,6 +46,9 @@ void ConfigureDeal(const std::filesystem::path& cfg) {
       {std::string(setting::CardsAnimate.section), std::string(setting::CardsAnimate.key), "N"},
       {std::string(setting::AutoPlay.section), std::string(setting::AutoPlay.key), "N"},
       {"Deal_In_Progress", "Game", game},
+      // A later start: the players are known, so the kept deal comes up at once.
+      {"Preference", "UserDefault", "Player 1"},
+      {"Parameters", "Players_Names_V01", "Y"},
       {"Deal_In_Progress", "Deal_Number", ZeroFilled(FreeCellDeal, DealNumberLength)},
   }));
 }
@@ -167,6 +170,8 @@ TEST_F(FreeCellThroughTheWindow, IsWonByRealDrags) {
                                              << landed.x() << "," << landed.y();
   }
   ASSERT_TRUE(IsGameWon(twin->table));
+  // After the win the next game is chosen.
+  EXPECT_FALSE(WaitForWindow("^Open a game$", 15s).isEmpty()) << "no choose-a-game dialog after the win";
   shot = ScreenshotNow(QString(QUILLON_ARTIFACT_DIR) + "/freecell-won.png");
   ASSERT_FALSE(shot.isNull());
 
