@@ -82,7 +82,8 @@ struct MainWindowSetup {
   std::function<bool()> askPlayers;
   // Stands in for "S&elect a game number..."'s question (tests): the number typed, or nothing.
   std::function<std::optional<std::string>()> askDealNumber;
-  // Where renaming and deleting a player is carried into the statistics files.
+  // Where renaming and deleting a player is carried into the statistics files; none: the
+  // program keeps no such files.
   PlayerFilesUpdater* playerFiles = nullptr;
   // The statistics behind the won-and-lost pictures of the choose-a-game dialog; none: none yet.
   const GameRecordSource* gameRecords = nullptr;
@@ -252,6 +253,8 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   };
   GameEndWatcher gameEnds_{*this};
   bool playersCreated_ = false;
+  NoPlayerFiles noPlayerFiles_;
+  PlayerFilesUpdater& PlayerFiles() { return setup_.playerFiles ? *setup_.playerFiles : noPlayerFiles_; }
   LayoutArea area_{};
   bool initialised_ = false;
   bool firstTableDrawn_ = false;

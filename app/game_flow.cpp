@@ -68,7 +68,7 @@ bool TfrmMain::FirstStartDialogs(bool playersCreated) {
     if (setup_.askPlayers) {
       playerChanged = setup_.askPlayers();
     } else {
-      PlayersServices services{&table_, &profile_, &messages_, setup_.playerFiles, &loader_,
+      PlayersServices services{&table_, &profile_, &messages_, &PlayerFiles(), &loader_,
                                [this](const std::string& q) { return Ask(q); },
                                [this](const std::string& q) { return Ask(q); },
                                [this] { EndGame(engine_); },
@@ -129,7 +129,7 @@ void TfrmMain::QuitGameCommand() {
 
 void TfrmMain::PlayersCommand() {
   if (pointer_.Carrying()) return;
-  PlayersServices services{&table_, &profile_, &messages_, setup_.playerFiles, &loader_,
+  PlayersServices services{&table_, &profile_, &messages_, &PlayerFiles(), &loader_,
                            [this](const std::string& q) { return ConfirmQuitGame(table_, [this](const std::string& a) { return Ask(a); }, q); },
                            [this](const std::string& q) { return Ask(q); },
                            [this] { EndGame(engine_); },

@@ -17,4 +17,15 @@ class PlayerFilesUpdater {
   virtual bool DeletePlayer(const std::string& name) = 0;
 };
 
+// While the program keeps no statistics files there is nothing a name must be carried into.
+class NoPlayerFiles : public PlayerFilesUpdater {
+ public:
+  bool RenamePlayer(const std::string&, const std::string&,
+                    const std::function<void(const std::string&)>& progress) override {
+    progress("0");
+    return true;
+  }
+  bool DeletePlayer(const std::string&) override { return true; }
+};
+
 }  // namespace quillon

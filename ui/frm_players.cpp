@@ -214,8 +214,7 @@ void TfrmPlayers::EditPlayer() {
   lblRename2_->setText(QStringLiteral("0"));
   lblRename1_->show();
   lblRename2_->show();
-  const bool renamed = services_.files == nullptr ||
-                       services_.files->RenamePlayer(old, *name, [this](const std::string& progress) {
+  const bool renamed = services_.files->RenamePlayer(old, *name, [this](const std::string& progress) {
                          lblRename2_->setText(QString::fromStdString(progress));
                          lblRename2_->repaint();
                        });
@@ -239,7 +238,7 @@ void TfrmPlayers::DeletePlayer() {
     return;
   }
   if (!services_.warnOkCancel(std::string(player_text::DeleteQuestion))) return;
-  if (services_.files != nullptr) services_.files->DeletePlayer(name);
+  services_.files->DeletePlayer(name);
   std::vector<std::string> names = Names();
   names.erase(std::remove(names.begin(), names.end(), name), names.end());
   listChanged_ = true;

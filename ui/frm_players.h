@@ -37,7 +37,7 @@ struct PlayersServices {
   Table* table = nullptr;  // the current player at position 77
   ProfileFile* profile = nullptr;
   MessageSink* messages = nullptr;
-  PlayerFilesUpdater* files = nullptr;
+  PlayerFilesUpdater* files = nullptr;  // required
   ResourceLoader* loader = nullptr;  // the buttons' pictures; none: text only
   // The question before the game in progress is given up; true to go on.
   std::function<bool(const std::string&)> confirmQuitGame;
