@@ -100,7 +100,11 @@ void TfrmMain::AfterGameResult(bool won) {
 }
 
 void TfrmMain::RestartGameCommand() {
-  if (pointer_.Carrying() || table_.Param(gp::Cards) == 0) return;
+  if (pointer_.Carrying()) return;
+  if (table_.Param(gp::Cards) == 0) {
+    platform::Beep();  // nothing has been dealt yet
+    return;
+  }
   if (!AbandonGameInProgress()) return;
   StartGame(DealChoice::SameNumber);
 }

@@ -477,6 +477,8 @@ void TfrmOpenGame::AddFavorite(int gameNumber) {
 }
 
 void TfrmOpenGame::ShowPopup(const QPoint& at) {
+  // The menu speaks of the node under the pointer.
+  if (QTreeWidgetItem* item = Tree(shownView_)->itemAt(at)) Tree(shownView_)->setCurrentItem(item);
   const bool onGame = SelectedGame() >= 0;
   mnuFavorite_->setText(shownView_ == GameView::Favorites ? QStringLiteral("&Remove from favourites")
                                                            : QStringLiteral("Add to &favourites"));

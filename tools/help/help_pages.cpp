@@ -1,11 +1,10 @@
 #include "tools/help/help_pages.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "games/game_types.h"
+#include "store/replacement_file.h"
 
 namespace quillon::help {
 
@@ -31,15 +30,6 @@ std::string Document(const std::string& title, const std::string& body) {
   return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + Escaped(title) +
          "</title></head>\n<body>\n" + body + "\n<p><a href=\"" + std::string(ContentsFileName) +
          "\">All games</a></p>\n</body></html>\n";
-}
-
-bool ReadWhole(const std::filesystem::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream content;
-  content << in.rdbuf();
-  text = content.str();
-  return true;
 }
 
 // The line of the first "<h1>", 0 when there is none.
@@ -74,7 +64,7 @@ std::vector<RulesPage> CollectRulesPages(const std::vector<std::filesystem::path
     page.replace_extension(PageExtension);
     used.insert(page.lexically_normal());
     RulesPage rules{game->number.value, game->name.value, game->type.value, {}};
-    if (!ReadWhole(page, rules.body)) {
+    if (!ReadWholeFile(page, rules.body)) {
       diagnostics.Add(game->Anchor(), "'" + game->name.value + "' has no rules page: write " + page.string());
       continue;
     }

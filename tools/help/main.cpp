@@ -1,28 +1,13 @@
 // quillon-help: checks that every catalogue game has its rules page and writes the help folder
 // (one page per game, named by its help context number, and the contents).
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "tools/catalogue/catalogue_compiler.h"
+#include "store/replacement_file.h"
 #include "tools/help/help_pages.h"
-
-namespace {
-
-bool WriteFile(const std::filesystem::path& path, const std::string& content) {
-  const std::filesystem::path temporary = path.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!(out << content) || !out.flush()) return false;
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  return !error;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace quillon;
@@ -39,7 +24,7 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(out, error);
   for (const auto& [name, content] : help::HelpFiles(pages)) {
-    if (!WriteFile(out / name, content)) {
+    if (!WriteFileReplacing(out / name, content)) {
       std::cerr << (out / name).string() << ": cannot write the file\n";
       return 1;
     }
