@@ -43,6 +43,7 @@
 #include "ui/dialog_message_sink.h"
 #include "store/player_files_updater.h"
 #include "ui/frm_open_game.h"
+#include "ui/frm_players.h"
 #include "ui/help_window.h"
 
 namespace quillon {
@@ -169,6 +170,7 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow> {
   // Enables or disables the commands that need a current game.
   void EnableGameCommands(bool on);
   void CreateGameFlowDialogs();
+  PlayersServices PlayerServices();
   void AfterGameResult(bool won);
   bool LoadGame();
   void StartGame(DealChoice choice);

@@ -59,6 +59,19 @@ bool TfrmMain::AbandonGameInProgress(std::optional<std::string> question) {
   return true;
 }
 
+PlayersServices TfrmMain::PlayerServices() {
+  const auto ask = [this](const std::string& q) { return Ask(q); };
+  return {&table_,
+          &profile_,
+          &messages_,
+          &PlayerFiles(),
+          &loader_,
+          [this, ask](const std::string& q) { return ConfirmQuitGame(table_, ask, q); },
+          ask,
+          [this] { EndGame(engine_); },
+          {}};
+}
+
 bool TfrmMain::FirstStartDialogs(bool playersCreated) {
   const bool badName = PlayerNamesNeedTheDialog(profile_);
   const bool askAtFirstStart =
@@ -68,12 +81,7 @@ bool TfrmMain::FirstStartDialogs(bool playersCreated) {
     if (setup_.askPlayers) {
       playerChanged = setup_.askPlayers();
     } else {
-      PlayersServices services{&table_, &profile_, &messages_, &PlayerFiles(), &loader_,
-                               [this](const std::string& q) { return Ask(q); },
-                               [this](const std::string& q) { return Ask(q); },
-                               [this] { EndGame(engine_); },
-                               {}};
-      TfrmPlayers players(services, this);
+      TfrmPlayers players(PlayerServices(), this);
       playerChanged = players.Run();
     }
   }
@@ -133,12 +141,7 @@ void TfrmMain::QuitGameCommand() {
 
 void TfrmMain::PlayersCommand() {
   if (pointer_.Carrying()) return;
-  PlayersServices services{&table_, &profile_, &messages_, &PlayerFiles(), &loader_,
-                           [this](const std::string& q) { return ConfirmQuitGame(table_, [this](const std::string& a) { return Ask(a); }, q); },
-                           [this](const std::string& q) { return Ask(q); },
-                           [this] { EndGame(engine_); },
-                           {}};
-  TfrmPlayers players(services, this);
+  TfrmPlayers players(PlayerServices(), this);
   if (!players.Run()) return;
   // Another player: the table is drawn afresh and he chooses his game.
   RedrawWholeTable();

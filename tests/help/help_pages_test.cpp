@@ -60,7 +60,8 @@ TEST_F(RulesPagesTest, TheContentsListEveryPageUnderItsTypeGroup) {
   const std::vector<help::RulesPage> pages{{6, "FreeCell", 4, "<h1>FreeCell</h1>"},
                                            {18, "Spider", 8, "<h1>Spider</h1>"},
                                            {16, "Spider (one suit)", 8, "<h1>Spider (one suit)</h1>"},
-                                           {30, "Odd & Even", 999, "<h1>Odd &amp; Even</h1>"}};
+                                           {30, "Odd & Even", 999, "<h1>Odd &amp; Even</h1>"},
+                                           {31, "Lone", 9, "<h1>Lone</h1>"}};
   const auto files = help::HelpFiles(pages);
   ASSERT_TRUE(files.contains("3006.html"));
   EXPECT_NE(files.at("3018.html").find("<h1>Spider</h1>"), std::string::npos);
@@ -74,6 +75,9 @@ TEST_F(RulesPagesTest, TheContentsListEveryPageUnderItsTypeGroup) {
   EXPECT_GT(spider, spiderGroup);
   EXPECT_GT(oneSuit, spiderGroup);
   EXPECT_GT(contents.find("<a href=\"3006.html\">FreeCell</a>"), freecellGroup);
+  // The dialog's order of the types, not the alphabet: "Spider type" before "One-Deck games type".
+  EXPECT_LT(spiderGroup, contents.find("<h2>One-Deck games type</h2>"));
+  EXPECT_EQ(contents.find("<h2>Klondike type</h2>"), std::string::npos);  // no empty groups
   EXPECT_NE(contents.find("<h2>Other games</h2>"), std::string::npos);
   EXPECT_NE(contents.find("Odd &amp; Even</a>"), std::string::npos);
 }

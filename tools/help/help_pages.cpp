@@ -98,9 +98,20 @@ std::map<std::string, std::string> HelpFiles(const std::vector<RulesPage>& pages
   // The contents, grouped as the dialog groups the games by type.
   std::string body = "<h1>Quillon 2004: the rules of the games</h1>\n";
   body += "<p>Choose a game for its rules. In the program, F1 shows the rules of the game on the table.</p>\n";
-  std::map<std::string, std::vector<const RulesPage*>> groups;
-  for (const RulesPage& page : pages) groups[GroupCaption(page.type)].push_back(&page);
+  // The groups in the order of the dialog's group tree, games of other types last.
+  std::vector<std::pair<std::string, std::vector<const RulesPage*>>> groups;
+  for (const GameType& type : GameTypes) {
+    if (!type.caption.empty()) groups.push_back({std::string(type.caption), {}});
+  }
+  groups.push_back({"Other games", {}});
+  for (const RulesPage& page : pages) {
+    const std::string caption = GroupCaption(page.type);
+    for (auto& group : groups) {
+      if (group.first == caption) group.second.push_back(&page);
+    }
+  }
   for (const auto& [caption, members] : groups) {
+    if (members.empty()) continue;
     body += "<h2>" + Escaped(caption) + "</h2>\n<ul>\n";
     for (const RulesPage* page : members) {
       body += "<li><a href=\"" + RulesPageFileName(page->gameNumber) + "\">" + Escaped(page->name) + "</a></li>\n";
