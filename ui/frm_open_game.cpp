@@ -510,6 +510,11 @@ void TfrmOpenGame::PrepareToShow() {
   chkPreview_->setChecked(profile.ReadString(setting::OpenPreviewGame.section, setting::OpenPreviewGame.key, "Y") != "N");
   chkPreview_->blockSignals(false);
   chkWonLost_->setChecked(profile.ReadString(setting::OpenShowWonLost.section, setting::OpenShowWonLost.key, "N") == "Y");
+  // Another player sees his own won and lost games: the lists are built again.
+  if (Player() != builtFor_) {
+    built_.fill(false);
+    builtFor_ = Player();
+  }
   int view = profile.ReadInteger(setting::GameTreeType.section, setting::GameTreeType.key, 0);
   if (view < 0 || view >= GameViewCount) view = 0;
   ShowView(static_cast<GameView>(view));

@@ -108,6 +108,7 @@ class TfrmOpenGame : public C_TAdvancedForm<QDialog> {
   std::map<std::string, QIcon> typeIcons_;  // by picture name
   std::array<QTreeWidget*, GameViewCount> trees_{};
   std::array<bool, GameViewCount> built_{};
+  std::string builtFor_;  // the player whose won-and-lost pictures the lists show
   GameView shownView_ = GameView::AllGames;
   QStackedWidget* views_ = nullptr;
   QLabel* previewBox_ = nullptr;

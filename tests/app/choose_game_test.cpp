@@ -167,6 +167,52 @@ TEST_F(ChooseGameTest, ADoubleClickOnTheFavouritesEntryAddsTheGameLastSelected) 
   EXPECT_EQ(favorites->topLevelItem(0)->text(0), "Spider");
 }
 
+// A player's records: FreeCell won, Spider played and lost, nothing else played.
+class FixedRecords : public GameRecordSource {
+ public:
+  std::optional<GameRecord> Record(int game, const std::string& player) const override {
+    players.push_back(player);
+    if (game == FreeCell) return GameRecord{2, 3};
+    if (game == 18) return GameRecord{0, 4};
+    return GameRecord{0, 0};
+  }
+  mutable std::vector<std::string> players;
+};
+
+TEST_F(ChooseGameTest, WithWonAndLostShownEachGameShowsItsPlayersRecord) {
+  profile_.WriteString("Preference", "Open_Show_Won_Lost", "Y");
+  table_.Write(pos::PlayerName, "Anna");
+  FixedRecords records;
+  OpenGameServices services;
+  services.table = &table_;
+  services.profile = &profile_;
+  services.loader = &loader_;
+  services.messages = &messages_;
+  services.programFolder = Program;
+  services.records = &records;
+  TfrmOpenGame dialog(services);
+  dialog.PrepareToShow();
+  auto picture = [&](const std::string& name) {
+    QImage image;
+    loader_.LoadResourceBitmap(image, name);
+    const QIcon icon(QPixmap::fromImage(WithTransparentColour(image, image.pixel(0, 0))));
+    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+  };
+  auto shown = [&](int game) {
+    for (QTreeWidgetItemIterator it(dialog.Tree(GameView::AllGames)); *it; ++it) {
+      if ((*it)->data(0, Qt::UserRole).toInt() == game) {
+        return (*it)->icon(0).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+      }
+    }
+    return QImage();
+  };
+  ASSERT_NE(picture("TREE5_FREECELL_TYPE_WIN"), picture("TREE5_FREECELL_TYPE"));
+  EXPECT_EQ(shown(FreeCell), picture("TREE5_FREECELL_TYPE_WIN"));
+  EXPECT_EQ(shown(18), picture("TREE5_SPIDER_TYPE_NOWIN"));
+  EXPECT_EQ(shown(0), picture("TREE5_KLONDIKE_TYPE_NOPLAYED"));
+  EXPECT_EQ(records.players.front(), "Anna");
+}
+
 TEST_F(ChooseGameTest, EveryPreviewIsTheGamesOwnLayoutAndIsDrawnWhereItSays) {
   const GamePreviewPainter painter(loader_, Program / "solp.dat");
   for (int game : Games()) {
