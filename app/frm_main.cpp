@@ -135,7 +135,7 @@ bool TfrmMain::Initialise() {
   renderer_->onSurfaceChanged = [this](const QRect& r) { tableWidget_->update(r); };
   tableWidget_->SetSurface(&renderer_->Surface());
   ConnectPointer();
-  gameEnds_.next = engine_.results;
+  gameEnds_.next = setup_.gameResults;
   engine_.results = &gameEnds_;
   CreateGameFlowDialogs();
   initialised_ = true;

@@ -86,6 +86,8 @@ struct MainWindowSetup {
   // Where renaming and deleting a player is carried into the statistics files; none: the
   // program keeps no such files.
   PlayerFilesUpdater* playerFiles = nullptr;
+  // Where the result of every finished game goes (the statistics); none: results are not kept.
+  GameResultRecorder* gameResults = nullptr;
   // The statistics behind the won-and-lost pictures of the choose-a-game dialog; none: none yet.
   const GameRecordSource* gameRecords = nullptr;
   // Called once the first deal is shown (tests and the start-up benchmark).

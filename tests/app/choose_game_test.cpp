@@ -27,7 +27,7 @@ class ChooseGameTest : public ::testing::Test {
     ASSERT_TRUE(libraries_.OpenMainLibrary(messages_));
     table_.Write(pos::GameNumber, "0018");
   }
-  std::unique_ptr<TfrmOpenGame> Dialog(int screenWidth = 1280) {
+  OpenGameServices Services(int screenWidth = 1280) {
     OpenGameServices services;
     services.table = &table_;
     services.profile = &profile_;
@@ -36,7 +36,10 @@ class ChooseGameTest : public ::testing::Test {
     services.programFolder = Program;
     services.showRules = [this](int game) { rulesShown_.push_back(game); };
     services.screenWidth = [screenWidth] { return screenWidth; };
-    auto dialog = std::make_unique<TfrmOpenGame>(services);
+    return services;
+  }
+  std::unique_ptr<TfrmOpenGame> Dialog(int screenWidth = 1280) {
+    auto dialog = std::make_unique<TfrmOpenGame>(Services(screenWidth));
     dialog->PrepareToShow();
     return dialog;
   }
@@ -183,12 +186,7 @@ TEST_F(ChooseGameTest, WithWonAndLostShownEachGameShowsItsPlayersRecord) {
   profile_.WriteString("Preference", "Open_Show_Won_Lost", "Y");
   table_.Write(pos::PlayerName, "Anna");
   FixedRecords records;
-  OpenGameServices services;
-  services.table = &table_;
-  services.profile = &profile_;
-  services.loader = &loader_;
-  services.messages = &messages_;
-  services.programFolder = Program;
+  OpenGameServices services = Services();
   services.records = &records;
   TfrmOpenGame dialog(services);
   dialog.PrepareToShow();
