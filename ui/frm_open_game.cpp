@@ -383,7 +383,7 @@ void TfrmOpenGame::Describe() {
   mnuRules_->setEnabled(description.has_value());
   if (!description) {
     previewTimer_.stop();
-    previewBox_->clear();
+    DrawPreview();  // the bare cloth
     return;
   }
   lastGame_ = game;
@@ -408,13 +408,13 @@ void TfrmOpenGame::Describe() {
 
 void TfrmOpenGame::DrawPreview() {
   const int game = SelectedGame();
-  if (!chkPreview_->isChecked() || game < 0) {
+  if (!chkPreview_->isChecked()) {
     previewBox_->clear();
     return;
   }
   const QImage background = services_.background ? services_.background() : QImage();
   previewBox_->setPixmap(QPixmap::fromImage(painter_->Draw(game, previewBox_->size(), background)));
-  if (services_.onPreviewDrawn) {
+  if (services_.onPreviewDrawn && game >= 0) {
     previewBox_->repaint();
     services_.onPreviewDrawn(game, previewBox_->mapToGlobal(QPoint(0, 0)));
   }

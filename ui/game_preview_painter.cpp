@@ -59,7 +59,7 @@ QImage GamePreviewPainter::Draw(int gameNumber, QSize size, const QImage& backgr
     painter.drawImage(piece.x + PreviewDrawOffsetX, piece.y + PreviewDrawOffsetY, picture);
     drawn = true;
   }
-  if (!drawn) {
+  if (!drawn && gameNumber >= 0) {
     QImage own;
     if (loader_.LoadResourceBitmap(own, "GAME" + ZeroFilled(gameNumber, 4))) {
       own = WithTransparentColour(own, own.pixel(0, 0));

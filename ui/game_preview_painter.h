@@ -19,7 +19,8 @@ class GamePreviewPainter {
   // fallback picture).
   GamePreviewPainter(ResourceLoader& loader, const std::filesystem::path& previewFile);
 
-  // The preview of `gameNumber` on a box of `size` over `background` (dark green when null).
+  // The preview of `gameNumber` on a box of `size` over `background` (dark green when null);
+  // the bare background for -1.
   QImage Draw(int gameNumber, QSize size, const QImage& background) const;
   // The pieces the game's line holds; empty for a missing or unreadable line.
   std::vector<PreviewPiece> Pieces(int gameNumber) const;
