@@ -217,6 +217,7 @@ void TfrmMain::StartGame(DealChoice choice) {
   table_.mainGame.SetWord(word::DealDrawn, 0);
   autoplay_.AtNewDeal();
   PrepareNewDeal(engine_, choice);
+  Action("mnuQuitGame")->setEnabled(true);
   UpdateScore(engine_);  // a deal starts from the game's score, not from 0
   SaveDealInProgress(profile_, {std::atoi(table_.Read(pos::GameNumber).c_str()), table_.Read(pos::DealNumber)});
   ApplyPanels();

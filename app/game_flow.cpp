@@ -94,6 +94,8 @@ bool TfrmMain::FirstStartDialogs(bool playersCreated) {
 }
 
 void TfrmMain::AfterGameResult(bool won) {
+  // Nothing is left to give up until the next deal.
+  Action("mnuQuitGame")->setEnabled(false);
   const int game = std::atoi(table_.Read(pos::GameNumber).c_str());
   if (openGame_) openGame_->RefreshGame(game);
   if (!won) return;

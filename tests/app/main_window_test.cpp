@@ -372,6 +372,7 @@ TEST_F(MainWindowTest, RestartDealsTheSameTableAgainAndGivingUpAGameAsksFirst) {
   form_->Action("mnuQuitGame")->trigger();
   EXPECT_FALSE(T().stateFlags.IsSet(GameInProgress));
   EXPECT_FALSE(form_->Action("mnuUndo")->isEnabled());
+  EXPECT_FALSE(form_->Action("mnuQuitGame")->isEnabled());
   EXPECT_EQ(DumpPiles(T()), table);
   // With nothing in progress a restart asks nothing.
   questions_.clear();
