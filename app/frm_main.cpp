@@ -8,11 +8,14 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTime>
 #include <cstdio>
 
 #include "app/window_texts.h"
 #include "core/text.h"
 #include "deal/new_deal.h"
+#include "engine/game_clock.h"
+#include "engine/game_end.h"
 #include "engine/scoring.h"
 #include "deal/random_generator.h"
 #include "games/catalogue_reader.h"
@@ -52,8 +55,8 @@ TfrmMain::TfrmMain(Table& table, MainWindowSetup setup)
       engine_{table_, presenter_},
       statistics_(setup_.dataFolder, messages_),
       recorder_(engine_, statistics_, [this] { return ElapsedGameSeconds(); }),
+      statisticsPlayers_(statistics_, setup_.dataFolder),
       svgCards_(std::string(InstalledDecksFolder), setup_.program.path / "backs") {
-  engine_.results = &recorder_;
   setObjectName(QStringLiteral("TfrmMain"));
   setWindowTitle(Q(ProgramName));
   cards_.SetScreenWidth([this] { return ScreenWidth(); });
@@ -123,6 +126,7 @@ bool TfrmMain::Initialise() {
   // Unwritten (a Cfg.dat that cannot be written), the choice stays as read for this run.
   SettleCardSizeChoice(profile_);
   fitCards_ = FitsCardsToWindow(profile_);
+  playersCreated_ = loaded.playersCreated;
   autoplay_.AtStartUp(loaded.autoplay);
   setCursor(loader_.MainWindowCursor(std::atoi(table_.Read(pos::CursorChoice).c_str())));
   ApplyToolBarSettings();
@@ -153,6 +157,10 @@ bool TfrmMain::Initialise() {
   presenter_.Renderer().SetDataFolder(setup_.dataFolder);
   presenter_.Renderer().SetDevicePixelRatio(devicePixelRatioF());
   ConnectPointer();
+  // Every finished game is recorded, and a won one opens the choose-a-game dialog.
+  gameEnds_.next = &recorder_;
+  engine_.results = &gameEnds_;
+  CreateGameFlowDialogs();
   initialised_ = true;
   return true;
 }
@@ -188,12 +196,18 @@ void TfrmMain::FirstActivation() {
   }
   table_.Write(pos::GameNumber, std::to_string(game));
   table_.Write(pos::GameName, GameName(table_.mainGame, game));
+  if (FirstStartDialogs(playersCreated_)) return;
   // The game left on the table last time comes back as it was.
   if (!ResumeSavedGame()) {
     if (!LoadGame()) return;
     StartGame(DealChoice::NewRandomDeal);
   }
   tableWidget_->repaint();  // on screen now, not at the next turn of the event loop
+  ReportFirstTable();
+}
+
+void TfrmMain::ReportFirstTable() {
+  if (firstTableDrawn_) return;
   firstTableDrawn_ = true;
   if (setup_.onFirstTableDrawn) setup_.onFirstTableDrawn(*this);
 }
@@ -224,6 +238,7 @@ void TfrmMain::StartGame(DealChoice choice) {
   lblTime_->setText(ClockText(0));
   autoplay_.AtNewDeal();
   PrepareNewDeal(engine_, choice);
+  Action("mnuQuitGame")->setEnabled(true);
   UpdateScore(engine_);  // a deal starts from the game's score, not from 0
   ApplyPanels();
   Relayout();
@@ -233,10 +248,18 @@ void TfrmMain::StartGame(DealChoice choice) {
   platform::WaitWithMessages([this] { return table_.mainGame.Word(word::DealDrawn) != 0; }, DealDrawnLimit);
   // The clock starts when the deal is shown.
   if (!table_.stateFlags.IsSet(ClockRunning)) StartClock(0);
+  if (!firstTableDrawn_) {
+    tableWidget_->repaint();  // on screen now, not at the next turn of the event loop
+    ReportFirstTable();
+  }
 }
 
 void TfrmMain::StartClock(long long secondsAlready) {
-  gameStart_ = std::chrono::steady_clock::now() - std::chrono::seconds(secondsAlready);
+  // The clock counts from a time of day (so it keeps its rule at midnight); a resumed game's
+  // clock starts as many seconds back as the game had run.
+  const long long now = QTime::currentTime().msecsSinceStartOfDay() / 1000;
+  gameStartSecond_ = static_cast<int>(((now - secondsAlready) % SecondsPerDay + SecondsPerDay) % SecondsPerDay);
+  clockStarted_ = true;
   table_.stateFlags.Set(ClockRunning, 1);
   timer1_.start();
   UpdateTimeDisplay();
@@ -244,9 +267,8 @@ void TfrmMain::StartClock(long long secondsAlready) {
 
 void TfrmMain::UpdateTimeDisplay() {
   if (!table_.stateFlags.IsSet(ClockRunning)) return;
-  const auto seconds =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - gameStart_).count();
-  lblTime_->setText(ClockText(seconds));
+  const int now = QTime::currentTime().msecsSinceStartOfDay() / 1000;
+  lblTime_->setText(ClockText(ElapsedClockSeconds(gameStartSecond_, now)));
 }
 
 void TfrmMain::Relayout() {
@@ -265,7 +287,18 @@ void TfrmMain::Relayout() {
   TableRenderer& renderer = presenter_.Renderer();
   renderer.SetScrollBarVisible(scrollBar_->isVisible());
   renderer.Resize(size.width(), size.height());
-  if (table_.Param(gp::Cards) == 0) return;  // no game loaded yet
+  if (table_.Param(gp::Cards) == 0) {
+    // No game loaded yet (the first start's questions are open): the bare cloth.
+    TMainGame& game = table_.mainGame;
+    for (auto* edges : {&game.StockX, &game.StockY}) edges->fill(OffTable);
+    for (auto* edges : {&game.FoundationX, &game.FoundationY}) edges->fill(OffTable);
+    for (auto* edges : {&game.ReserveX, &game.ReserveY}) edges->fill(OffTable);
+    for (auto* edges : {&game.TableauX, &game.TableauY}) edges->fill(OffTable);
+    renderer.PrepareBackground();
+    presenter_.DrawWholeTable();
+    tableWidget_->update();
+    return;
+  }
   LayOutCards();
   renderer.PrepareBackground();
   presenter_.DrawWholeTable();
@@ -301,8 +334,13 @@ bool TfrmMain::Ask(const std::string& question) {
 void TfrmMain::NewGameCommand() {
   // A key pressed while cards are carried waits for their drop.
   if (presenter_.Carrying()) return;
-  if (!ConfirmQuitGame(table_, [this](const std::string& q) { return Ask(q); })) return;
-  AbandonGame();
+  if (table_.Param(gp::Cards) == 0) {
+    // Nothing dealt yet (the choose-a-game dialog was cancelled): the current game is loaded first.
+    const int game = std::atoi(table_.Read(pos::GameNumber).c_str());
+    OpenChosenGame(game, GameName(table_.mainGame, game), TrimRightBlanks(table_.Read(pos::PlayerName)), false);
+    return;
+  }
+  if (!AbandonGameInProgress()) return;
   StartGame(DealChoice::NewRandomDeal);
 }
 
@@ -310,13 +348,19 @@ void TfrmMain::OpenGameCommand() {
   if (presenter_.Carrying()) return;
   const std::string player = TrimRightBlanks(table_.Read(pos::PlayerName));
   const int current = std::atoi(table_.Read(pos::GameNumber).c_str());
-  const std::optional<ChosenGame> chosen =
-      setup_.chooseGame ? setup_.chooseGame(table_.mainGame, current)
-                        : ChooseGameFromList(this, table_.mainGame, current);
+  std::optional<ChosenGame> chosen;
+  if (setup_.chooseGame) {
+    chosen = setup_.chooseGame(table_.mainGame, current);
+  } else if (openGame_->Choose()) {
+    chosen = ChosenGame{openGame_->ChosenNumber(), openGame_->ChosenName()};
+  }
   table_.Write(pos::PlayerName, player);
+  // With no game current, the game commands wait for a choice.
+  if (std::atoi(table_.Read(pos::GameNumber).c_str()) < 0) EnableGameCommands(false);
+  presenter_.DrawWholeTable();
   if (!chosen) return;
-  // The plain list writes nothing itself: the choice is saved here.
-  OpenChosenGame(chosen->number, chosen->name, player, true);
+  // The dialog has written the choice itself; a stand-in for it has not.
+  OpenChosenGame(chosen->number, chosen->name, player, setup_.chooseGame != nullptr);
 }
 
 bool TfrmMain::OpenChosenGame(int gameNumber, const std::string& gameName, const std::string& playerName,
@@ -325,8 +369,7 @@ bool TfrmMain::OpenChosenGame(int gameNumber, const std::string& gameName, const
   const bool otherGame = gameNumber != std::atoi(table_.Read(pos::GameNumber).c_str());
   const bool otherPlayer = playerName != TrimRightBlanks(table_.Read(pos::PlayerName));
   if (!(otherGame || otherPlayer || !table_.stateFlags.IsSet(GameInProgress))) return false;
-  if (!ConfirmQuitGame(table_, [this](const std::string& q) { return Ask(q); })) return false;
-  AbandonGame();
+  if (!AbandonGameInProgress()) return false;
   if (otherPlayer) {
     table_.Write(pos::PlayerName, playerName);
     profile_.WriteString(setting::UserDefault.section, setting::UserDefault.key, playerName);
@@ -341,6 +384,7 @@ bool TfrmMain::OpenChosenGame(int gameNumber, const std::string& gameName, const
   if (otherGame || table_.Param(gp::Cards) == 0) {
     if (!LoadGame()) return true;
   }
+  EnableGameCommands(true);
   StartGame(DealChoice::NewRandomDeal);
   if (saveChoice) {
     profile_.WriteEntries({{"Preference", "Game", std::to_string(gameNumber)},
@@ -420,6 +464,7 @@ bool TfrmMain::FormCloseQuery() {
 void TfrmMain::FormClose() {
   KeepOrAbandonGame();
   hide();
+  if (help_) help_->close();
   timer1_.stop();
   if (initialised_) SaveSettingsAtClose(profile_, table_, autoplay_.Checked());
 }

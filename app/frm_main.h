@@ -40,7 +40,11 @@
 #include "ui/advice_dialog.h"
 #include "ui/dialog_message_sink.h"
 #include "ui/frm_customize.h"
-#include "ui/game_list_dialog.h"
+#include "store/player_files_updater.h"
+#include "ui/frm_open_game.h"
+#include "ui/frm_players.h"
+#include "ui/help_window.h"
+#include "store/statistics_players.h"
 
 namespace quillon {
 
@@ -55,6 +59,16 @@ struct MainWindowSetup {
   // Runs the customize dialog and gives its result; empty: exec() (tests drive the dialog).
   std::function<int(TfrmCustomize_Freeware&)> runCustomize;
   std::function<std::optional<long long>(long long)> chooseColour;  // empty: the colour dialog
+  // Stands in for the players dialog at the first start (tests); true when the player changed.
+  std::function<bool()> askPlayers;
+  // Stands in for "S&elect a game number..."'s question (tests): the number typed, or nothing.
+  std::function<std::optional<std::string>()> askDealNumber;
+  // Stands in for the statistics files behind renaming and deleting a player (tests); none:
+  // the program's own statistics files.
+  PlayerFilesUpdater* playerFiles = nullptr;
+  // Stands in for the statistics behind the won-and-lost pictures of the choose-a-game dialog
+  // (tests); none: the program's own statistics files.
+  const GameRecordSource* gameRecords = nullptr;
   // Called once the first deal is shown (tests and the start-up benchmark).
   std::function<void(TfrmMain&)> onFirstTableDrawn;
 };
@@ -84,6 +98,16 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow>, private TableFrame {
   void StatisticsCommand();
   // Tools > Customize... and the table menu's entries (frm_main_cards.cpp).
   void CustomizeCommand();
+  // The game flow (game_flow.cpp): restart, a chosen deal number, quitting a game, players,
+  // rules and contents.
+  void RestartGameCommand();
+  void SelectDealNumberCommand();
+  void QuitGameCommand();
+  void PlayersCommand();
+  void RulesCommand();
+  void ContentsCommand();
+  TfrmOpenGame* OpenGameDialog() const { return openGame_.get(); }
+  TfrmHelp* HelpWindow() const { return help_.get(); }
 
   // What the window shows, for tests and the layout report.
   Table& GameTable() { return table_; }
@@ -124,6 +148,17 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow>, private TableFrame {
   void WriteFlag(const TextKey& key, bool on);
 
   void FirstActivation();
+  void ReportFirstTable();
+  // The first start's questions (game_flow.cpp): the players, then the choose-a-game dialog
+  // unless a deal was kept; true when a game was dealt.
+  bool FirstStartDialogs(bool playersCreated);
+  // Confirmed and recorded: the game in progress is given up; false when the player keeps it.
+  bool AbandonGameInProgress(std::optional<std::string> question = std::nullopt);
+  // Enables or disables the commands that need a current game.
+  void EnableGameCommands(bool on);
+  void CreateGameFlowDialogs();
+  PlayersServices PlayerServices();
+  void AfterGameResult(bool won);
   bool LoadGame();
   void StartGame(DealChoice choice);
   void Relayout();
@@ -150,6 +185,8 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow>, private TableFrame {
   // The game kept at the last close, put back on the table; false when there is none, or it
   // could not be read (it is then set aside with a message).
   bool ResumeSavedGame();
+  // A game kept at the last close waits in the data folder.
+  bool SavedGameWaiting() const;
   // At close: the game in progress is kept for the next start, or ended as given up.
   void KeepOrAbandonGame();
   void StartClock(long long secondsAlready);
@@ -189,6 +226,7 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow>, private TableFrame {
   Engine engine_;
   StatisticsFiles statistics_;
   StatisticsRecorder recorder_;
+  StatisticsPlayers statisticsPlayers_;
   AutoplaySwitch autoplay_{engine_, profile_};
   C_TFullScreen fullScreen_;
   SvgCardSource svgCards_;
@@ -204,7 +242,25 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow>, private TableFrame {
   QMenu* popTable_ = nullptr;
   QMenu* popToolBar_ = nullptr;
   QTimer timer1_;
-  std::chrono::steady_clock::time_point gameStart_{};
+  int gameStartSecond_ = 0;  // the time of day the clock started, in seconds
+  bool clockStarted_ = false;
+  std::unique_ptr<TfrmOpenGame> openGame_;
+  std::unique_ptr<TfrmHelp> help_;
+  // Ends of games go on to the statistics (when wired) and bring the choose-a-game dialog after a win.
+  class GameEndWatcher : public GameResultRecorder {
+   public:
+    explicit GameEndWatcher(TfrmMain& form) : form_(form) {}
+    void RecordGame(const GameResult& result) override;
+    GameResultRecorder* next = nullptr;
+
+   private:
+    TfrmMain& form_;
+  };
+  GameEndWatcher gameEnds_{*this};
+  bool playersCreated_ = false;
+  PlayerFilesUpdater& PlayerFiles() {
+    return setup_.playerFiles ? *setup_.playerFiles : statisticsPlayers_;
+  }
   LayoutArea area_{};
   bool initialised_ = false;
   bool firstTableDrawn_ = false;

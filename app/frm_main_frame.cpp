@@ -29,10 +29,17 @@ void TfrmMain::CreateMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   AddCommand(file, "mnuNewGame", "&New game", Qt::Key_F2, &TfrmMain::NewGameCommand)
       ->setStatusTip("Deal a new game");
+  AddCommand(file, "mnuRestartGame", "&Restart game", {}, &TfrmMain::RestartGameCommand)
+      ->setStatusTip("Deal the same game again");
+  AddCommand(file, "mnuSelectGameNumber", "S&elect a game number...", {}, &TfrmMain::SelectDealNumberCommand)
+      ->setStatusTip("Deal the game of a given number");
   AddCommand(file, "mnuOpenGame", "&Open a game...", QKeySequence(Qt::CTRL | Qt::Key_F12),
              &TfrmMain::OpenGameCommand)
       ->setStatusTip("Choose a game to play");
-  AddCommand(file, "mnuPlayers", "&Players...", QKeySequence(Qt::CTRL | Qt::Key_L), nullptr);
+  AddCommand(file, "mnuQuitGame", "&Quit game", {}, &TfrmMain::QuitGameCommand)->setStatusTip("Give up this game");
+  file->addSeparator();
+  AddCommand(file, "mnuPlayers", "&Players...", QKeySequence(Qt::CTRL | Qt::Key_L), &TfrmMain::PlayersCommand)
+      ->setStatusTip("Choose, add, rename or delete players");
   file->addSeparator();
   AddCommand(file, "mnuExit", "E&xit", {}, nullptr)->setStatusTip("Close the program");
   Action("mnuExit")->setEnabled(true);
@@ -72,8 +79,8 @@ void TfrmMain::CreateMenus() {
   AddCommand(tools, "mnuCustomize", "C&ustomize...", QKeySequence(Qt::CTRL | Qt::Key_U), &TfrmMain::CustomizeCommand);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  AddCommand(help, "mnuRules", "&Rules", Qt::Key_F1, nullptr);
-  AddCommand(help, "mnuContents", "&Contents", {}, nullptr);
+  AddCommand(help, "mnuRules", "&Rules", Qt::Key_F1, &TfrmMain::RulesCommand)->setStatusTip("The rules of this game");
+  AddCommand(help, "mnuContents", "&Contents", {}, &TfrmMain::ContentsCommand)->setStatusTip("The rules of every game");
   help->addSeparator();
   QString about = QStringLiteral("A&bout [Program]...");
   about.replace(QStringLiteral("[Program]"), Q(ProgramName));

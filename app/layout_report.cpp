@@ -8,6 +8,25 @@
 
 namespace quillon {
 
+namespace {
+// Written to a temporary name and renamed, so that a reader never sees half a report.
+void WriteWhole(const QString& path, const QString& text) {
+  const QString partial = path + QStringLiteral(".part");
+  QFile file(partial);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  file.write(text.toUtf8());
+  file.close();
+  QFile::remove(path);
+  QFile::rename(partial, path);
+}
+}  // namespace
+
+void WritePreviewReport(int game, QPoint boxOrigin) {
+  const QString path = qEnvironmentVariable(PreviewReportVariable);
+  if (path.isEmpty()) return;
+  WriteWhole(path, QStringLiteral("game %1\nbox %2 %3\n").arg(game).arg(boxOrigin.x()).arg(boxOrigin.y()));
+}
+
 void WriteLayoutReport(TfrmMain& form) {
   const QString path = qEnvironmentVariable(LayoutReportVariable);
   if (path.isEmpty()) return;

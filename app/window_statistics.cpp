@@ -3,6 +3,10 @@
 // resumed at the next start), and Game > Statistics shows the player's figures.
 #include "app/frm_main.h"
 
+#include <QTime>
+
+#include "engine/game_clock.h"
+
 #include "core/text.h"
 #include "engine/game_end.h"
 #include "engine/saved_game.h"
@@ -30,8 +34,8 @@ void TfrmMain::AbandonGame() {
 }
 
 long long TfrmMain::ElapsedGameSeconds() const {
-  if (gameStart_ == std::chrono::steady_clock::time_point{}) return 0;
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - gameStart_).count();
+  if (!clockStarted_) return 0;
+  return ElapsedClockSeconds(gameStartSecond_, QTime::currentTime().msecsSinceStartOfDay() / 1000);
 }
 
 void TfrmMain::StatisticsCommand() {
@@ -51,10 +55,15 @@ namespace {
 std::filesystem::path SetAsidePath(const std::filesystem::path& file) { return file.string() + ".bad"; }
 }  // namespace
 
+bool TfrmMain::SavedGameWaiting() const {
+  std::error_code error;
+  return std::filesystem::exists(setup_.dataFolder / std::string(SavedGameFile), error);
+}
+
 bool TfrmMain::ResumeSavedGame() {
   const std::filesystem::path file = setup_.dataFolder / std::string(SavedGameFile);
+  if (!SavedGameWaiting()) return false;
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) return false;
   std::string text;
   ReadWholeFile(file, text);
   SavedGameReader saved(text);

@@ -22,6 +22,9 @@ inline constexpr Field LanguageBase{68, 6};
 inline constexpr Field CardMoveSpeed{74, 2};
 inline constexpr Field StatusBarShown{76, 1};
 inline constexpr Field PlayerName{77, 30};
+// Two counters of the current player, reset when another player takes over.
+inline constexpr Field PlayerCounterA{112, 4};
+inline constexpr Field PlayerCounterB{116, 4};
 inline constexpr Field ScoringCode{120, 2};
 inline constexpr Field Score{122, 6};
 inline constexpr Field CardSizeClass{128, 1};

@@ -5,7 +5,8 @@
 #
 #   bench/startup/startup.sh [path/to/quillon] [runs]
 #
-# The first run starts with an empty home (first start: Cfg.dat and players are created); the
+# The first run starts with a home that holds only a Cfg.dat naming the player and a deal of
+# Spider (a real first start asks for the players and the game before any table is drawn); the
 # others reuse it, as a player's later starts do. Both figures are printed; the median of the
 # later starts is the one that counts (target: under 300 ms).
 set -eu
@@ -52,7 +53,9 @@ one_start() {
   echo $(( (drawn - start) / 1000000 ))
 }
 
-mkdir -p "$work/home"
+mkdir -p "$work/home/.local/share/Quillon"
+printf '[Preference]\r\nUserDefault=Player 1\r\n[Users]\r\nUser001=Player 1\r\n[Parameters]\r\nPlayers_Names_V01=Y\r\n[Deal_In_Progress]\r\nGame=18\r\nDeal_Number=0000000004242\r\n' \
+  > "$work/home/.local/share/Quillon/Cfg.dat"
 first=$(one_start)
 : > "$work/times"
 for _ in $(seq "$runs"); do one_start >> "$work/times"; done

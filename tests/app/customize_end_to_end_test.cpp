@@ -32,6 +32,7 @@ class CustomizeEndToEnd : public EndToEnd {
 };
 
 TEST_F(CustomizeEndToEnd, AnotherBackAndBackgroundShowAtOnceAndAfterARestart) {
+  SeedKnownPlayers();
   StartProgram();
   const auto report = ReadReport(ReportPath());
   ASSERT_TRUE(report);
@@ -99,6 +100,7 @@ int MostFacesOnARow(const QImage& shot, const QRect& area, int minimum) {
 
 // Spider's ten columns in a 640 x 480 window: the cards shrink until all ten show.
 TEST_F(EndToEnd, ASmallWindowShowsAllTenColumnsOfSpiderWithFittedCards) {
+  SeedKnownPlayers();
   StartProgram();
   XDoTool({"windowsize", "--sync", window_, "640", "480"});
   // "X=50", "Y=50", ... one per line.

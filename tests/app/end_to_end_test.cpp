@@ -118,6 +118,7 @@ void CheckTableDrawnWhereTheLayoutSays(const QImage& shot, const Report& report,
 }
 
 TEST_F(EndToEnd, ShowsTheDealtGameClosesAndComesBackWithTheSameDeal) {
+  SeedLaterStart(18, "0000000004242");
   StartProgram();
   const auto first = ReadReport(ReportPath());
   ASSERT_TRUE(first);
@@ -126,6 +127,9 @@ TEST_F(EndToEnd, ShowsTheDealtGameClosesAndComesBackWithTheSameDeal) {
   // The layout keeps a margin: the top left corner of the table is cloth.
   const QPoint corner = first->origin + QPoint(2, first->area.top + 2);
   const QImage shot = Screenshot("first-start.png", corner);
+  const QRect tableRect(first->origin.x(), first->origin.y() + first->area.top, first->area.width,
+                        first->area.bottom - first->area.top);
+  const QImage firstTable = SettledScreen(tableRect);
   const std::filesystem::path cfg = CfgPath();
   auto expected = std::make_unique<ExpectedTable>();
   BuildExpected(*expected, *first, cfg);
@@ -139,10 +143,8 @@ TEST_F(EndToEnd, ShowsTheDealtGameClosesAndComesBackWithTheSameDeal) {
   EXPECT_EQ(second->game, first->game);
   EXPECT_EQ(second->deal, first->deal);
   EXPECT_EQ(second->origin, first->origin);
-  const QImage again = Screenshot("second-start.png", corner);
-  const QRect tableRect(first->origin.x(), first->origin.y() + first->area.top, first->area.width,
-                        first->area.bottom - first->area.top);
-  EXPECT_TRUE(shot.copy(tableRect) == again.copy(tableRect)) << "the table differs after the restart";
+  Screenshot("second-start.png", corner);
+  EXPECT_TRUE(SettledScreen(tableRect) == firstTable) << "the table differs after the restart";
   CloseThroughTheMenu();
 }
 
@@ -151,6 +153,7 @@ TEST_F(EndToEnd, ShowsTheDealtGameClosesAndComesBackWithTheSameDeal) {
 TEST_F(EndToEnd, AGameClosedMidwayComesBackWithItsMovesAndUndoesToTheDeal) {
   constexpr int Klondike = 0;
   const std::filesystem::path data = CfgPath().parent_path();
+  SeedKnownPlayers();
   ASSERT_TRUE(test::WriteSavedDeal(QUILLON_OUTPUT_DIR, data, Klondike, 2024));
   ASSERT_TRUE(ProfileFile(CfgPath()).WriteEntries({{"Preference", "Game", "0"},
                                                    {"Preference", "Deal_Animation", "N"},

@@ -49,6 +49,9 @@ void ConfigureDeal(const std::filesystem::path& cfg) {
       {std::string(setting::DealAnimation.section), std::string(setting::DealAnimation.key), "N"},
       {std::string(setting::CardsAnimate.section), std::string(setting::CardsAnimate.key), "N"},
       {std::string(setting::AutoPlay.section), std::string(setting::AutoPlay.key), "N"},
+      // A later start: the players are known, so the kept game comes up at once.
+      {"Preference", "UserDefault", "Player 1"},
+      {"Parameters", "Players_Names_V01", "Y"},
   }));
   ASSERT_TRUE(test::WriteSavedDeal(QUILLON_OUTPUT_DIR, cfg.parent_path(), FreeCellGame, FreeCellDeal));
 }
@@ -170,6 +173,18 @@ TEST_F(FreeCellThroughTheWindow, IsWonByRealDrags) {
                                              << landed.x() << "," << landed.y();
   }
   ASSERT_TRUE(IsGameWon(twin->table));
+  // After the win the next game is chosen: the dialog opens over the table.
+  const QString chooser = WaitForWindow("^Open a game$", 15s);
+  ASSERT_FALSE(chooser.isEmpty()) << "no choose-a-game dialog after the win";
+  const QStringList geometry =
+      XDoTool({"getwindowgeometry", "--shell", chooser}).output.split('\n', Qt::SkipEmptyParts);
+  auto value = [&](const char* key) {
+    for (const QString& line : geometry) {
+      if (line.startsWith(QLatin1String(key) + '=')) return line.section('=', 1).toInt();
+    }
+    return 0;
+  };
+  const int dialogTop = value("Y");
   shot = ScreenshotNow(QString(QUILLON_ARTIFACT_DIR) + "/freecell-won.png");
   ASSERT_FALSE(shot.isNull());
 
@@ -183,7 +198,8 @@ TEST_F(FreeCellThroughTheWindow, IsWonByRealDrags) {
   for (PileGroup group : {PileGroup::Tableau, PileGroup::Reserve}) {
     const int count = twin->table.Param(group == PileGroup::Tableau ? gp::TableauColumns : gp::Reserves);
     for (int i = 0; i < count; ++i) {
-      const QRect base = CardRectOnScreen(*twin, origin, {group, i}, 0);
+      QRect base = CardRectOnScreen(*twin, origin, {group, i}, 0);
+      base.setBottom(std::min(base.bottom(), dialogTop - 1));  // the part the dialog leaves in sight
       EXPECT_FALSE(LooksLikeAFace(shot, base)) << "a card is left at " << base.x() << "," << base.y();
     }
   }

@@ -15,6 +15,7 @@
 #include "core/pile_string.h"
 #include "games/game_catalogue.h"
 #include "platform/event_wait.h"
+#include "store/advice.h"
 
 namespace quillon {
 
@@ -33,6 +34,9 @@ class MainWindowTest : public ::testing::Test {
     table_ = std::make_unique<Table>();
     // Deals show at once unless a test wants to watch them fly.
     if (!animateDeal_) Profile().WriteString("Preference", "Deal_Animation", "N");
+    // The offscreen screen is 800 x 600: the card size notices would wait for an answer.
+    ProfileFile profile = Profile();
+    for (std::string_view key : {advice::CardsMedium640x480, advice::CardsMedium800x600}) SilenceAdvice(profile, key);
     MainWindowSetup setup;
     setup.program = ProgramFolder::At(program);
     setup.dataFolder = DataFolder();
@@ -40,7 +44,20 @@ class MainWindowTest : public ::testing::Test {
       questions_.push_back(question);
       return answer_;
     };
-    setup.chooseGame = [this](const TMainGame&, int) { return choice_; };
+    setup.chooseGame = [this](const TMainGame&, int) {
+      ++choosings_;
+      return choice_;
+    };
+    setup.askPlayers = [this] {
+      ++playersAsked_;
+      return false;
+    };
+    setup.askDealNumber = [this]() -> std::optional<std::string> {
+      if (typedDeals_.empty()) return std::nullopt;
+      const std::string typed = typedDeals_.front();
+      typedDeals_.erase(typedDeals_.begin());
+      return typed;
+    };
     setup.runCustomize = [this](TfrmCustomize_Freeware& dialog) {
       ++customizeRuns_;
       return customize_ ? customize_(dialog) : (dialog.reject(), 0);
@@ -84,7 +101,11 @@ class MainWindowTest : public ::testing::Test {
   std::vector<std::string> questions_;
   bool answer_ = true;
   bool animateDeal_ = false;
-  std::optional<ChosenGame> choice_;
+  // The first start chooses the default game in the choose-a-game dialog.
+  std::optional<ChosenGame> choice_ = ChosenGame{18, "Spider"};
+  int choosings_ = 0;
+  int playersAsked_ = 0;
+  std::vector<std::string> typedDeals_;  // what "Select a game number" is given, one entry at a time
   // What the customize dialog does when a command opens it; empty: Cancel.
   std::function<int(TfrmCustomize_Freeware&)> customize_;
   int customizeRuns_ = 0;

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <sstream>
 
 #include "core/card_size.h"
 #include "core/pile_string.h"
@@ -31,6 +32,8 @@
 #include "store/statistics_reader.h"
 #include "ui/statistics_dialog.h"
 #include "saved_deal.h"
+#include "store/advice.h"
+#include "tools/deal/deal_tool.h"
 
 namespace quillon {
 namespace {
@@ -56,8 +59,10 @@ TEST_F(MainWindowTest, FirstRunDealsSpiderAndDrawsItInsideTheTable) {
     EXPECT_LE(T().mainGame.TableauLeft(i) + form_->Cards().CardWidth(), area.width) << i;
     EXPECT_GE(T().mainGame.TableauTop(i), area.top) << i;
   }
-  // A first run creates the three players.
+  // A first run creates the three players, asks for them once, then opens the choose-a-game dialog.
   EXPECT_EQ(Stored("Users", "User003"), "Player 3");
+  EXPECT_EQ(playersAsked_, 1);
+  EXPECT_EQ(choosings_, 1);
 }
 
 TEST_F(MainWindowTest, CommandsHaveTheirShortcutsAndUnbuiltOnesAreDisabled) {
@@ -68,12 +73,16 @@ TEST_F(MainWindowTest, CommandsHaveTheirShortcutsAndUnbuiltOnesAreDisabled) {
     bool enabled;
   } commands[] = {{"mnuNewGame", QKeySequence(Qt::Key_F2), true},
                   {"mnuOpenGame", QKeySequence(Qt::CTRL | Qt::Key_F12), true},
-                  {"mnuPlayers", QKeySequence(Qt::CTRL | Qt::Key_L), false},
+                  {"mnuPlayers", QKeySequence(Qt::CTRL | Qt::Key_L), true},
+                  {"mnuRestartGame", QKeySequence(), true},
+                  {"mnuSelectGameNumber", QKeySequence(), true},
+                  {"mnuQuitGame", QKeySequence(), true},
                   {"mnuUndo", QKeySequence(Qt::CTRL | Qt::Key_Z), false},
                   {"mnuRedo", QKeySequence(Qt::CTRL | Qt::Key_Y), false},
                   {"mnuAutoplay", QKeySequence(Qt::Key_F7), false},  // Spider offers none
                   {"mnuCustomize", QKeySequence(Qt::CTRL | Qt::Key_U), true},
-                  {"mnuRules", QKeySequence(Qt::Key_F1), false},
+                  {"mnuRules", QKeySequence(Qt::Key_F1), true},
+                  {"mnuContents", QKeySequence(), true},
                   {"mnuGotoBookmark", QKeySequence(), false},
                   {"mnuExit", QKeySequence(), true}};
   for (const auto& c : commands) {
@@ -149,6 +158,9 @@ TEST_F(MainWindowTest, ClosingSavesTheWindowAndTheNextStartRestoresGameAndDeal) 
   EXPECT_EQ(Game(), game);
   EXPECT_EQ(Deal(), deal);
   EXPECT_EQ(form_->geometry().size(), placed.size());
+  // A later start neither asks for the players again nor opens the choose-a-game dialog.
+  EXPECT_EQ(playersAsked_, 1);
+  EXPECT_EQ(choosings_, 2);
 }
 
 TEST_F(MainWindowTest, AMaximisedWindowKeepsTheSizeSavedBefore) {
@@ -262,6 +274,72 @@ TEST_F(MainWindowTest, StoredValuesThatMakeNoSenseGiveTheDefaultGame) {
   EXPECT_EQ(Game(), 18);
   EXPECT_EQ(Deal().size(), 13u);
   EXPECT_EQ(CardsOnTable(), T().Param(gp::Cards));
+}
+
+TEST_F(MainWindowTest, RestartDealsTheSameTableAgainAndGivingUpAGameAsksFirst) {
+  ASSERT_TRUE(Start());
+  const std::string deal = Deal();
+  const std::string table = DumpPiles(T());
+  T().Write(pos::ConfirmQuitGame, "Y");
+  answer_ = false;
+  form_->Action("mnuRestartGame")->trigger();
+  form_->Action("mnuQuitGame")->trigger();
+  EXPECT_EQ(questions_, (std::vector<std::string>{"Quit this game?", "Quit this game?"}));
+  EXPECT_TRUE(T().stateFlags.IsSet(GameInProgress));
+  answer_ = true;
+  form_->Action("mnuRestartGame")->trigger();
+  EXPECT_EQ(Deal(), deal);
+  EXPECT_EQ(DumpPiles(T()), table);
+  EXPECT_TRUE(T().stateFlags.IsSet(GameInProgress));
+  // "Quit game" gives the game up: nothing is in progress, the table stays as it lies.
+  form_->Action("mnuQuitGame")->trigger();
+  EXPECT_FALSE(T().stateFlags.IsSet(GameInProgress));
+  EXPECT_FALSE(form_->Action("mnuUndo")->isEnabled());
+  EXPECT_FALSE(form_->Action("mnuQuitGame")->isEnabled());
+  EXPECT_EQ(DumpPiles(T()), table);
+  // With nothing in progress a restart asks nothing.
+  questions_.clear();
+  form_->Action("mnuRestartGame")->trigger();
+  EXPECT_TRUE(questions_.empty());
+  EXPECT_TRUE(T().stateFlags.IsSet(GameInProgress));
+}
+
+TEST_F(MainWindowTest, AGameNumberDealsExactlyThatDealAndAnythingElseIsRefused) {
+  ASSERT_TRUE(Start());
+  test::ModalBoxAnswerer answerer;
+  typedDeals_ = {"12345", "00000000001x7", " 0000000197975 "};
+  form_->Action("mnuSelectGameNumber")->trigger();
+  ASSERT_EQ(answerer.texts.size(), 2);
+  EXPECT_EQ(answerer.texts[0].toStdString(), "A game number has exactly 13 digits, each 0 to 9.");
+  EXPECT_EQ(Deal(), "0000000197975");
+  std::ostringstream dumped, errors;
+  ASSERT_EQ(RunDealTool({"--catalogue", std::string(QUILLON_OUTPUT_DIR) + "/GAMES.DAT", "--game", "18", "--deal",
+                         "0000000197975"},
+                        dumped, errors),
+            0);
+  EXPECT_EQ(DumpPiles(T()), dumped.str());
+  // Cancel keeps the deal.
+  form_->Action("mnuSelectGameNumber")->trigger();
+  EXPECT_EQ(Deal(), "0000000197975");
+}
+
+TEST_F(MainWindowTest, AWonGameBringsTheChooseAGameDialogOrClosesWhenAskedTo) {
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(choosings_, 1);
+  choice_ = std::nullopt;
+  T().stateFlags.Set(EndCheckPending, 1);  // the last move has won the game
+  form_->AutoplayCommand();
+  EXPECT_FALSE(T().stateFlags.IsSet(GameInProgress));
+  platform::WaitWithMessages([this] { return choosings_ == 2; }, 5s);
+  EXPECT_EQ(choosings_, 2);
+
+  form_->NewGameCommand();
+  T().mainGame.SetWord(word::ClosePending, 1);
+  T().stateFlags.Set(EndCheckPending, 1);
+  form_->AutoplayCommand();
+  platform::WaitWithMessages([this] { return !form_->isVisible(); }, 5s);
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_EQ(choosings_, 2);
 }
 
 TEST_F(MainWindowTest, MissingSolRgfEndsTheStartWithItsMessage) {

@@ -1,5 +1,7 @@
 #include "program_under_xvfb.h"
 
+#include "saved_deal.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -189,21 +191,65 @@ std::filesystem::path EndToEnd::CfgPath() const {
 }
 
 void EndToEnd::StartProgram() {
+  LaunchProgram();
+  ASSERT_TRUE(WaitFor([&] { return QFile::exists(ReportPath()); }, 30s)) << "the table was never drawn";
+  const ToolResult found = XDoTool({"search", "--onlyvisible", "--name", "Quillon 2004 5"});
+  ASSERT_EQ(found.exitCode, 0) << "no visible window named Quillon 2004";
+  window_ = found.output.split('\n', Qt::SkipEmptyParts).value(0);
+}
+
+void EndToEnd::LaunchProgram() {
   QFile::remove(ReportPath());
+  QFile::remove(PreviewReportPath());
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("HOME", home_.path());
   environment.insert("XDG_DATA_HOME", DataHome());
   environment.insert("DISPLAY", server_.Display());
   environment.insert("QT_QPA_PLATFORM", "xcb");
   environment.insert("QUILLON_LAYOUT_REPORT", ReportPath());
+  environment.insert("QUILLON_PREVIEW_REPORT", PreviewReportPath());
   program_.setProcessEnvironment(environment);
   program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   program_.start(QUILLON_EXECUTABLE, {});
   ASSERT_TRUE(program_.waitForStarted());
-  ASSERT_TRUE(WaitFor([&] { return QFile::exists(ReportPath()); }, 30s)) << "the table was never drawn";
-  const ToolResult found = XDoTool({"search", "--onlyvisible", "--name", "Quillon 2004"});
-  ASSERT_EQ(found.exitCode, 0) << "no visible window named Quillon 2004";
-  window_ = found.output.split('\n', Qt::SkipEmptyParts).value(0);
+}
+
+QString EndToEnd::WaitForWindow(const QString& pattern, std::chrono::milliseconds limit) {
+  QString window;
+  WaitFor(
+      [&] {
+        const ToolResult found = XDoTool({"search", "--onlyvisible", "--name", pattern});
+        window = found.exitCode == 0 ? found.output.split('\n', Qt::SkipEmptyParts).value(0) : QString();
+        return !window.isEmpty();
+      },
+      limit);
+  return window;
+}
+
+bool EndToEnd::WindowShown(const QString& pattern) {
+  return XDoTool({"search", "--onlyvisible", "--name", pattern}).exitCode == 0;
+}
+
+void EndToEnd::KeysTo(const QString& window, const QStringList& keys) {
+  XDoTool(QStringList{"windowfocus", "--sync", window, "key", "--delay", "120"} + keys);
+}
+
+void EndToEnd::TypeTo(const QString& window, const QString& text) {
+  XDoTool({"windowfocus", "--sync", window, "type", "--delay", "60", text});
+}
+
+void EndToEnd::SeedKnownPlayers() {
+  const std::filesystem::path cfg = CfgPath();
+  std::filesystem::create_directories(cfg.parent_path());
+  ASSERT_TRUE(ProfileFile(cfg).WriteEntries({{"Preference", "UserDefault", "Player 1"},
+                                             {"Users", "User001", "Player 1"},
+                                             {"Parameters", "Players_Names_V01", "Y"}}));
+}
+
+void EndToEnd::SeedLaterStart(int game, const std::string& deal) {
+  SeedKnownPlayers();
+  ASSERT_TRUE(ProfileFile(CfgPath()).WriteEntries({{"Preference", "Game", std::to_string(game)}}));
+  ASSERT_TRUE(test::WriteSavedDeal(QUILLON_OUTPUT_DIR, CfgPath().parent_path(), game, std::stoll(deal)));
 }
 
 QImage EndToEnd::ScreenshotNow(const QString& path) {

@@ -80,6 +80,19 @@ class EndToEnd : public ::testing::Test {
 
   // Starts the program and waits for its first table and its window.
   void StartProgram();
+  // Starts the program without waiting for anything.
+  void LaunchProgram();
+  QString PreviewReportPath() const { return home_.filePath("preview-report.txt"); }
+  // The first visible window whose name matches `pattern` within `limit`; empty when none showed.
+  QString WaitForWindow(const QString& pattern, std::chrono::milliseconds limit);
+  bool WindowShown(const QString& pattern);
+  // Keys typed into the window (it gets the keyboard first: there is no window manager).
+  void KeysTo(const QString& window, const QStringList& keys);
+  void TypeTo(const QString& window, const QString& text);
+  // The players known and checked, as after a first start: a start then asks nothing.
+  void SeedKnownPlayers();
+  // A configuration that makes the next start a later one: the players checked and a deal kept.
+  void SeedLaterStart(int game, const std::string& deal);
   // The screen once it shows the cloth at `cloth` (the X server may show the drawing a moment
   // after the program reported it); the last screenshot when it never does.
   QImage Screenshot(const QString& name, QPoint cloth);
