@@ -65,7 +65,7 @@ BackgroundChoice ChooseBackground(Table& table) {
   if (table.Read(pos::CustomizedBackground) == "Y") return {PictureFileBackground, 0, 0};
   if (table.Read(pos::AdditionalBackground) == "Y") return {AddOnBackground, 0, 0};
   const long long picture = ParseNumber(table.Read(pos::BackgroundPicture), 0);
-  if (picture != 0) return {static_cast<int>(picture), 0, 0};
+  if (picture != 0) return {LibraryPictureBackground, 0, 0, static_cast<int>(picture)};
   return {ColourBackground, ParseNumber(table.Read(pos::BackgroundColour), DefaultGreenValue),
           ParseNumber(table.Read(pos::BackgroundFixedColour), 0)};
 }
@@ -121,7 +121,7 @@ void BackgroundPainter::PaintBackground(QImage& target, const BackgroundChoice& 
     PaintAddOnPicture(target, fileName.empty() ? Preference("Additional_Background") : fileName);
     return;
   }
-  PaintLibraryPicture(target, choice.kind);
+  PaintLibraryPicture(target, choice.picture);
 }
 
 void BackgroundPainter::PaintColour(QImage& target, QColor colour) {

@@ -14,12 +14,13 @@
 
 namespace quillon {
 
-// Kinds of background: 0 default green, 1 colour, 2 the player's file, 3 add-on picture,
-// 4 and above the library picture of that number.
+// Kinds of background: 0 default green, 1 colour, 2 the player's file, 3 add-on picture, 4 a
+// library picture (its number apart: a picture numbered 1 to 3 is a picture, not a kind).
 inline constexpr int DefaultBackground = 0;
 inline constexpr int ColourBackground = 1;
 inline constexpr int PictureFileBackground = 2;
 inline constexpr int AddOnBackground = 3;
+inline constexpr int LibraryPictureBackground = 4;
 inline constexpr int FirstScreenSizedPicture = 500;
 // The colour value of the default cloth (dark green).
 inline constexpr long long DefaultGreenValue = 32768;
@@ -28,6 +29,7 @@ struct BackgroundChoice {
   int kind = DefaultBackground;
   long long colour = DefaultGreenValue;  // a colour value; negative values are system colours
   long long fixedColour = 0;             // a positive value replaces the colour
+  int picture = 0;                       // the library picture's number ("Background_bmp")
   bool operator==(const BackgroundChoice&) const = default;
 };
 

@@ -520,7 +520,7 @@ QImage TfrmCustomize_Freeware::PaintedBackground(QSize size) {
   } else if (b.tag == ChosenColourTag) {
     choice = {ColourBackground, ShownColour(), 0};
   } else if (b.tag <= LastPictureTag) {
-    choice = {static_cast<int>(b.tag), 0, 0};
+    choice = {LibraryPictureBackground, 0, 0, static_cast<int>(b.tag)};
   } else {
     choice = {ColourBackground, 0, b.tag};
   }

@@ -54,6 +54,16 @@ TEST_F(BackgroundTest, ColourChoicesPaintThatColour) {
   EXPECT_TRUE(IsPlain(Paint(), QColor(0, 128, 0)));
 }
 
+// Picture numbers 1 to 3 are pictures of the library, not the colour, file or add-on kinds.
+TEST_F(BackgroundTest, ALowPictureNumberIsAPictureNotAKind) {
+  for (int number : {1, 2, 3, 324}) {
+    table.Write(pos::BackgroundPicture, std::to_string(number));
+    const BackgroundChoice choice = ChooseBackground(table);
+    EXPECT_EQ(choice.kind, LibraryPictureBackground) << number;
+    EXPECT_EQ(choice.picture, number);
+  }
+}
+
 TEST_F(BackgroundTest, EmptyFieldsGetTheirDefaults) {
   table.Write(pos::BackgroundColour, "");
   table.Write(pos::BackgroundFixedColour, "");
