@@ -210,7 +210,7 @@ void EndToEnd::LaunchProgram() {
   environment.insert("QUILLON_PREVIEW_REPORT", PreviewReportPath());
   program_.setProcessEnvironment(environment);
   program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  program_.start(QUILLON_EXECUTABLE, {});
+  program_.start(executable_, {});
   ASSERT_TRUE(program_.waitForStarted());
 }
 

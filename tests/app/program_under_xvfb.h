@@ -109,6 +109,8 @@ class EndToEnd : public ::testing::Test {
   ToolResult XDoTool(const QStringList& arguments) { return RunTool(xdotool_, arguments, server_.Display()); }
 
   QString xvfb_, xdotool_, import_;
+  // The program started: this build's, or a copy beside files a test has changed.
+  QString executable_ = QUILLON_EXECUTABLE;
   Xvfb server_;
   QTemporaryDir home_;
   QProcess program_;
