@@ -45,7 +45,8 @@ std::optional<KeyLine> FindKeyLine(int fd, std::string_view section, std::string
 std::optional<std::string> SectionOfHeader(std::string_view line) {
   if (!line.starts_with('[')) return std::nullopt;
   const std::string trimmed = TrimRightBlanks(line);
-  const auto close = trimmed.find(']');
+  // Up to the last "]": a player's name may hold one ("[Ann]x]" is the section "Ann]x").
+  const auto close = trimmed.rfind(']');
   if (close == std::string::npos) return trimmed.substr(1);
   return trimmed.substr(1, close - 1);
 }

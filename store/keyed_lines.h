@@ -13,7 +13,8 @@
 
 namespace quillon {
 
-// The name of the section a header line opens; nothing for other lines.
+// The name of the section a header line opens (the text between its "[" and its last "]");
+// nothing for other lines.
 std::optional<std::string> SectionOfHeader(std::string_view line);
 // The text before the first "=", or nothing.
 std::optional<std::string_view> KeyOfLine(std::string_view line);
