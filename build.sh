@@ -71,7 +71,7 @@ fuzz() {
   install_packages "${FUZZ_PACKAGES[@]}"
   CC=clang CXX=clang++ cmake -S . -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUILLON_FUZZ=ON -DQUILLON_WITH_QT=OFF -DQUILLON_BENCHMARKS=OFF
-  cmake --build "$FUZZ_DIR" -j "$JOBS"
+  cmake --build "$FUZZ_DIR" -j "$JOBS" --target quillon_fuzzers
   local failed=0 target
   while read -r target; do
     [ -n "$target" ] || continue

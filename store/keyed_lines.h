@@ -31,7 +31,8 @@ void ForEachLine(const std::filesystem::path& file, const LineEdit& visit);
 std::optional<std::string> ReadKeyValue(const std::filesystem::path& file, std::string_view section,
                                         std::string_view key);
 // Sets the key's value, adding the key at the end of its section or the section at the end of
-// the file. The file must exist.
+// the file. The file must exist. False, and nothing written, for a name that would not read back
+// as written (a key with "=" or a line break, or one that begins with "[").
 bool WriteKeyValue(const std::filesystem::path& file, std::string_view section, std::string_view key,
                    std::string_view value, MessageSink& messages);
 
