@@ -1,11 +1,12 @@
-// The sectioned-file engine on any file, section, key and value (cut at byte 0x01). What a write
-// accepts reads back as written and leaves the other sections alone; a refused write leaves the
-// file as it was.
+// The sectioned-file engine, and the exact-key lines the statistics keep per player, on any
+// file, section, key and value (cut at byte 0x01). What a write accepts reads back as written
+// and leaves the other sections alone; a refused write leaves the file as it was.
 #include <string>
 
 #include "core/text.h"
 #include "fuzz/fuzz_folder.h"
 #include "store/line_breaks.h"
+#include "store/keyed_lines.h"
 #include "store/sectioned_file.h"
 
 using namespace quillon;
@@ -57,5 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   engine.ReplaceInLines(file, static_cast<int>(size % 7), key, value);
+
+  // A key matched exactly, as the counters of a player are.
+  const std::string keyed = fuzz::GetFile(file);
+  if (WriteKeyValue(file, section, key, value, messages)) {
+    QUILLON_FUZZ_CHECK(ReadKeyValue(file, section, key) == cleanValue);
+  } else {
+    QUILLON_FUZZ_CHECK(fuzz::GetFile(file) == keyed);
+  }
   return 0;
 }

@@ -38,8 +38,9 @@ bool IsWritableKey(std::string_view key) {
 }  // namespace
 
 ProfileDocument::ProfileDocument(std::string_view text) {
-  // A byte-order mark left by an editor must not hide the first header.
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  // A byte-order mark left by an editor must not hide the first header; none is written back,
+  // so every one is taken off, or a second would become the file's start at the next save.
+  while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   while (!text.empty()) {
     const auto newline = text.find('\n');
     std::string_view line = text.substr(0, newline);
