@@ -73,6 +73,11 @@ int CreateLockedTemp(const fs::path& folder, fs::path& made) {
   return -1;
 }
 
+bool IsReplacementFileName(std::string_view name) {
+  return name.size() == kTempPrefix.size() + kNameLength && name.starts_with(kTempPrefix) &&
+         name.substr(kTempPrefix.size()).find_first_not_of(kNameCharacters) == std::string_view::npos;
+}
+
 // True when the file was removed: it is one of ours, older than the start, and nobody holds it.
 bool RemoveIfStale(const fs::path& file, fs::file_time_type startedAt) {
   std::error_code error;
@@ -141,11 +146,6 @@ ReplacementFile::Commit ReplacementFile::CommitOverTarget() {
   committed_ = true;
   SyncFolder(FolderOf(target_));
   return Commit::Done;
-}
-
-bool IsReplacementFileName(std::string_view name) {
-  return name.size() == kTempPrefix.size() + kNameLength && name.starts_with(kTempPrefix) &&
-         name.substr(kTempPrefix.size()).find_first_not_of(kNameCharacters) == std::string_view::npos;
 }
 
 int RemoveStaleReplacementFiles(const fs::path& folder, fs::file_time_type startedAt) {

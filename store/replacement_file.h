@@ -43,12 +43,9 @@ class ReplacementFile {
   bool committed_ = false;
 };
 
-// "rpl" and six letters or digits: the names of our temporary files.
-bool IsReplacementFileName(std::string_view name);
-
-// Removes the temporary files in `folder` that were last written before `startedAt` and that no
-// running save holds; returns how many. Called once at start, so that killed saves leave nothing
-// behind for long.
+// Removes the temporary files ("rpl" and six letters or digits) in `folder` that were last
+// written before `startedAt` and that no running save holds; returns how many. Called once at
+// start, so that killed saves leave nothing behind for long.
 int RemoveStaleReplacementFiles(const std::filesystem::path& folder,
                                 std::filesystem::file_time_type startedAt);
 
