@@ -95,6 +95,7 @@ fs::path FindDataFolder(const ProgramFolder& program, const UserFolders& user,
   if (folder.empty()) folder = DefaultDataFolder(program, user);
   std::error_code ignored;
   fs::create_directories(folder, ignored);
+  RemoveStaleReplacementFiles(folder, fs::file_time_type::clock::now());
   return folder;
 }
 

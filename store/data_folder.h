@@ -32,6 +32,7 @@ std::filesystem::path DefaultDataFolder(const ProgramFolder& program, const User
 
 // Reads (and on first run writes) "sol_fold.dat" and returns the data folder, ending in "/";
 // the folder is created with its parents when missing (a failure is left to later writes).
+// Temporary files that killed saves left in it are removed.
 std::filesystem::path FindDataFolder(const ProgramFolder& program, const UserFolders& user,
                                      MessageSink& messages);
 

@@ -1,5 +1,6 @@
 #pragma once
-// An open POSIX file that closes itself.
+// An open POSIX file that closes itself. A file it creates gets 0666 less the process's umask,
+// as any program's new file does.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,7 +11,7 @@ namespace quillon {
 class FileDescriptor {
  public:
   FileDescriptor(const std::filesystem::path& path, int flags)
-      : fd_(::open(path.c_str(), flags | O_CLOEXEC)) {}
+      : fd_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   ~FileDescriptor() {

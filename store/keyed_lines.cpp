@@ -8,6 +8,7 @@
 #include "store/line_breaks.h"
 #include "store/line_reader.h"
 #include "store/replacement_file.h"
+#include "store/stored_names.h"
 
 namespace quillon {
 
@@ -45,7 +46,8 @@ std::optional<KeyLine> FindKeyLine(int fd, std::string_view section, std::string
 std::optional<std::string> SectionOfHeader(std::string_view line) {
   if (!line.starts_with('[')) return std::nullopt;
   const std::string trimmed = TrimRightBlanks(line);
-  const auto close = trimmed.find(']');
+  // Up to the last "]": a player's name may hold one ("[Ann]x]" is the section "Ann]x").
+  const auto close = trimmed.rfind(']');
   if (close == std::string::npos) return trimmed.substr(1);
   return trimmed.substr(1, close - 1);
 }
@@ -116,8 +118,9 @@ std::optional<std::string> ReadKeyValue(const fs::path& file, std::string_view s
 
 bool WriteKeyValue(const fs::path& file, std::string_view section, std::string_view key, std::string_view value,
                    MessageSink& messages) {
+  if (!IsStorableSectionName(section) || !IsStorableKey(key)) return false;
   const std::string newValue = WithoutLineBreaks(value);
-  const std::string newLine = WithoutLineBreaks(key) + "=" + newValue;
+  const std::string newLine = std::string(key) + "=" + newValue;
   {
     const FileDescriptor fd(file, O_RDWR);
     if (!fd.IsOpen()) {
@@ -152,7 +155,7 @@ bool WriteKeyValue(const fs::path& file, std::string_view section, std::string_v
   auto first = std::find_if(lines.begin(), lines.end(),
                             [&](const std::string& line) { return SectionOfHeader(line) == section; });
   if (first == lines.end()) {
-    lines.insert(lines.end(), {"", "[" + WithoutLineBreaks(section) + "]", newLine});
+    lines.insert(lines.end(), {"", "[" + std::string(section) + "]", newLine});
   } else {
     const auto bodyEnd = std::find_if(first + 1, lines.end(), isHeader);
     auto keyed = std::find_if(first + 1, bodyEnd, [&](const std::string& line) { return KeyOfLine(line) == key; });

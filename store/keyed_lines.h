@@ -13,7 +13,8 @@
 
 namespace quillon {
 
-// The name of the section a header line opens; nothing for other lines.
+// The name of the section a header line opens (the text between its "[" and its last "]");
+// nothing for other lines.
 std::optional<std::string> SectionOfHeader(std::string_view line);
 // The text before the first "=", or nothing.
 std::optional<std::string_view> KeyOfLine(std::string_view line);
@@ -30,7 +31,8 @@ void ForEachLine(const std::filesystem::path& file, const LineEdit& visit);
 std::optional<std::string> ReadKeyValue(const std::filesystem::path& file, std::string_view section,
                                         std::string_view key);
 // Sets the key's value, adding the key at the end of its section or the section at the end of
-// the file. The file must exist.
+// the file. The file must exist. False, and nothing written, for a name that would not read back
+// as written (a key with "=" or a line break, or one that begins with "[").
 bool WriteKeyValue(const std::filesystem::path& file, std::string_view section, std::string_view key,
                    std::string_view value, MessageSink& messages);
 

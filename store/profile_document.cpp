@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "store/line_breaks.h"
+#include "store/stored_names.h"
 
 namespace quillon {
 
@@ -24,24 +25,22 @@ bool SameName(std::string_view a, std::string_view b) {
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
-
-// A name that would read back as something else is refused rather than written.
+// A name that would read back as something else is refused rather than written. Names are read
+// with the blanks around them removed, and a header ends at its first "]".
 bool IsWritableSection(std::string_view section) {
-  return !Trim(section).empty() && section == Trim(section) && !HasLineBreak(section) &&
-         section.find(']') == std::string_view::npos;
+  return IsStorableSectionName(section) && section == Trim(section) && section.find(']') == std::string_view::npos;
 }
 
 bool IsWritableKey(std::string_view key) {
-  return !Trim(key).empty() && key == Trim(key) && !HasLineBreak(key) &&
-         key.find('=') == std::string_view::npos && !key.starts_with('[') && !key.starts_with(';');
+  return IsStorableKey(key) && key == Trim(key) && !key.starts_with(';');
 }
 
 }  // namespace
 
 ProfileDocument::ProfileDocument(std::string_view text) {
-  // A byte-order mark left by an editor must not hide the first header.
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  // A byte-order mark left by an editor must not hide the first header; none is written back,
+  // so every one is taken off, or a second would become the file's start at the next save.
+  while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   while (!text.empty()) {
     const auto newline = text.find('\n');
     std::string_view line = text.substr(0, newline);

@@ -1,13 +1,15 @@
 #include "store/replacement_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <random>
 #include <string>
 #include <system_error>
-#include <vector>
+#include <optional>
 
 namespace quillon {
 
@@ -16,6 +18,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kBlockSize = 8192;
+constexpr std::string_view kTempPrefix = "rpl";
+constexpr std::string_view kNameCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kNameLength = 6;
 
 // A symbolic link keeps pointing at the file it named: the file behind it is replaced.
 fs::path ResolvedTarget(const fs::path& target) {
@@ -37,22 +43,59 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
-mode_t PermissionsFor(const fs::path& target) {
+// A new target keeps the mode its temporary file was created with (0666 less the umask).
+std::optional<mode_t> PermissionsOf(const fs::path& target) {
   struct stat info {};
-  if (::stat(target.c_str(), &info) == 0) return info.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return static_cast<mode_t>(0666 & ~mask);
+  if (::stat(target.c_str(), &info) != 0) return std::nullopt;
+  return info.st_mode & 07777;
+}
+
+std::string RandomName() {
+  thread_local std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<std::size_t> pick(0, kNameCharacters.size() - 1);
+  std::string name(kTempPrefix);
+  for (std::size_t i = 0; i < kNameLength; ++i) name += kNameCharacters[pick(random)];
+  return name;
+}
+
+// Opens a new file of a name not yet taken, and locks it as a save in progress.
+int CreateLockedTemp(const fs::path& folder, fs::path& made) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path candidate = folder / RandomName();
+    const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return -1;
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    made = candidate;
+    return fd;
+  }
+  return -1;
+}
+
+bool IsReplacementFileName(std::string_view name) {
+  return name.size() == kTempPrefix.size() + kNameLength && name.starts_with(kTempPrefix) &&
+         name.substr(kTempPrefix.size()).find_first_not_of(kNameCharacters) == std::string_view::npos;
+}
+
+// True when the file was removed: it is one of ours, older than the start, and nobody holds it.
+bool RemoveIfStale(const fs::path& file, fs::file_time_type startedAt) {
+  std::error_code error;
+  if (!fs::is_regular_file(fs::symlink_status(file, error)) || error) return false;
+  const auto written = fs::last_write_time(file, error);
+  if (error || written >= startedAt) return false;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  const bool unheld = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  const bool removed = unheld && ::unlink(file.c_str()) == 0;
+  ::close(fd);
+  return removed;
 }
 
 }  // namespace
 
 ReplacementFile::ReplacementFile(fs::path target) : target_(ResolvedTarget(target)) {
-  std::string pattern = (FolderOf(target_) / "rplXXXXXX").string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  fd_ = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd_ >= 0) tempPath_ = fs::path(name.data());
+  fd_ = CreateLockedTemp(FolderOf(target_), tempPath_);
 }
 
 ReplacementFile::~ReplacementFile() {
@@ -93,14 +136,27 @@ bool ReplacementFile::CopyFrom(int sourceFd, std::uint64_t offset, std::uint64_t
 
 ReplacementFile::Commit ReplacementFile::CommitOverTarget() {
   if (fd_ < 0 || failed_) return Commit::WriteFailed;
-  const bool flushed = ::fchmod(fd_, PermissionsFor(target_)) == 0 && ::fsync(fd_) == 0;
-  const bool closed = ::close(fd_) == 0;
+  const auto mode = PermissionsOf(target_);
+  if ((mode && ::fchmod(fd_, *mode) != 0) || ::fsync(fd_) != 0) return Commit::WriteFailed;
+  // Renamed while still locked, so that no sweep takes the finished file for a stale one.
+  const bool renamed = ::rename(tempPath_.c_str(), target_.c_str()) == 0;
+  ::close(fd_);
   fd_ = -1;
-  if (!flushed || !closed) return Commit::WriteFailed;
-  if (::rename(tempPath_.c_str(), target_.c_str()) != 0) return Commit::RenameFailed;
+  if (!renamed) return Commit::RenameFailed;
   committed_ = true;
   SyncFolder(FolderOf(target_));
   return Commit::Done;
+}
+
+int RemoveStaleReplacementFiles(const fs::path& folder, fs::file_time_type startedAt) {
+  int removed = 0;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (IsReplacementFileName(entry->path().filename().string()) && RemoveIfStale(entry->path(), startedAt)) {
+      ++removed;
+    }
+  }
+  return removed;
 }
 
 bool CommitReporting(ReplacementFile& temp, const fs::path& target, MessageSink& messages) {

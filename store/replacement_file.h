@@ -2,6 +2,9 @@
 // A temporary file beside a target that takes the target's place only when it is complete.
 // The target is never deleted first: the rename replaces it in one step, so a program that dies
 // at any moment leaves either the old file or the new one, whole.
+//
+// While a temporary file is being written its writer holds a lock on it; a temporary file that
+// nobody holds was left by a save that was killed, and RemoveStaleReplacementFiles clears it.
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -12,7 +15,8 @@ namespace quillon {
 
 class ReplacementFile {
  public:
-  // Creates a unique "rpl" file in the target's folder; IsOpen() is false when that fails.
+  // Creates a unique "rpl" file in the target's folder (mode 0666 less the umask) and locks it;
+  // IsOpen() is false when that fails.
   explicit ReplacementFile(std::filesystem::path target);
   ReplacementFile(const ReplacementFile&) = delete;
   ReplacementFile& operator=(const ReplacementFile&) = delete;
@@ -38,6 +42,12 @@ class ReplacementFile {
   bool failed_ = false;
   bool committed_ = false;
 };
+
+// Removes the temporary files ("rpl" and six letters or digits) in `folder` that were last
+// written before `startedAt` and that no running save holds; returns how many. Called once at
+// start, so that killed saves leave nothing behind for long.
+int RemoveStaleReplacementFiles(const std::filesystem::path& folder,
+                                std::filesystem::file_time_type startedAt);
 
 // Commits the file over its target; a failure is reported to the player with its message.
 bool CommitReporting(ReplacementFile& temp, const std::filesystem::path& target, MessageSink& messages);

@@ -2,11 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "core/text.h"
 #include "store/file_descriptor.h"
 #include "store/line_breaks.h"
 #include "store/line_reader.h"
 #include "store/replacement_file.h"
+#include "store/stored_names.h"
 
 namespace quillon {
 
@@ -29,12 +32,13 @@ struct SectionSpan {
   std::vector<FileLine> body;
 };
 
-// Headers are recognised only at the start of a line, never inside a value.
+// A header is a whole line, never a part of a value nor the start of a longer header: the
+// section "Ann" is not found in "[Ann]x]".
 std::optional<SectionSpan> LocateSection(int fd, std::string_view header, std::uint64_t fileSize) {
   LineReader reader(fd);
   FileLine line;
   while (reader.Next(line)) {
-    if (!line.text.starts_with(header)) continue;
+    if (line.text != header) continue;
     SectionSpan span;
     span.headerOffset = line.offset;
     span.bodyStart = line.endOffset;
@@ -62,10 +66,15 @@ std::uint64_t FileSize(int fd) {
 std::string BodyText(const std::vector<KeyValue>& lines) {
   std::string text;
   for (const KeyValue& line : lines) {
-    text += WithoutLineBreaks(line.key) + "=" + WithoutLineBreaks(line.value);
+    text += line.key + "=" + WithoutLineBreaks(line.value);
     text += kLineEnd;
   }
   return text;
+}
+
+bool AreStorable(std::string_view section, const std::vector<KeyValue>& lines) {
+  return IsStorableSectionName(section) &&
+         std::all_of(lines.begin(), lines.end(), [](const KeyValue& line) { return IsStorableKey(line.key); });
 }
 
 // The text after the first "=" of a line; empty when it has none.
@@ -133,7 +142,7 @@ KeysLookup SectionedFile::ReadKeys(const fs::path& file, std::string_view sectio
   bool inSection = false;
   while (receivedCount < keys.size() && reader.Next(line)) {
     if (!inSection) {
-      inSection = line.text.starts_with(header);
+      inSection = line.text == header;
       continue;
     }
     if (line.text.starts_with('[')) break;
@@ -179,42 +188,47 @@ std::vector<std::string> SectionedFile::ReadSectionLines(const fs::path& file,
 
 bool SectionedFile::WriteValue(const fs::path& file, std::string_view section,
                                std::string_view key, std::string_view value) {
-  if (key.empty()) return false;
+  if (!IsStorableSectionName(section) || !IsStorableKey(key)) return false;
   const FileDescriptor fd(file, O_RDWR);
   if (!IsOpened(fd, file)) return false;
   const std::string newValue = WithoutLineBreaks(value);
   const auto span = LocateSection(fd.Get(), Header(section), FileSize(fd.Get()));
   if (!span) return AppendSection(file, section, {{std::string(key), newValue}});
 
-  std::vector<KeyValue> rebuilt;
+  // Every line but the one of the key is kept byte for byte; blank lines give way to the one
+  // blank line that ends the section.
+  std::string body;
   bool replaced = false;
   for (const FileLine& line : span->body) {
     if (IsBlank(line.text)) continue;
-    const auto equals = line.text.find('=');
-    const std::string lineKey = line.text.substr(0, equals);
-    if (!replaced && line.text.starts_with(key)) {
-      replaced = true;
-      // A value of the stored width is overwritten where it stands, and nothing else changes.
-      if (equals != std::string::npos && line.text.size() - equals - 1 == newValue.size()) {
-        const auto at = static_cast<off_t>(line.offset + equals + 1);
-        if (::pwrite(fd.Get(), newValue.data(), newValue.size(), at) ==
-            static_cast<ssize_t>(newValue.size())) {
-          return true;
-        }
-        messages_.InfoMessage("Write error on file");
-        return false;
-      }
-      rebuilt.push_back({lineKey, newValue});
+    if (replaced || !line.text.starts_with(key)) {
+      body += line.text + std::string(kLineEnd);
       continue;
     }
-    rebuilt.push_back({lineKey, TrimLeftBlanks(AfterEquals(line.text))});
+    replaced = true;
+    const auto equals = line.text.find('=');
+    // A value of the stored width is overwritten where it stands, and nothing else changes.
+    if (equals != std::string::npos && line.text.size() - equals - 1 == newValue.size()) {
+      const auto at = static_cast<off_t>(line.offset + equals + 1);
+      if (::pwrite(fd.Get(), newValue.data(), newValue.size(), at) ==
+          static_cast<ssize_t>(newValue.size())) {
+        return true;
+      }
+      messages_.InfoMessage("Write error on file");
+      return false;
+    }
+    body += line.text.substr(0, equals) + "=" + newValue + std::string(kLineEnd);
   }
-  if (!replaced) rebuilt.push_back({std::string(key), newValue});
-  return ReplaceSection(file, section, rebuilt);
+  if (!replaced) body += std::string(key) + "=" + newValue + std::string(kLineEnd);
+  return RewriteBody(file, section, body);
 }
 
 bool SectionedFile::ReplaceSection(const fs::path& file, std::string_view section,
                                    const std::vector<KeyValue>& lines) {
+  return AreStorable(section, lines) && RewriteBody(file, section, BodyText(lines));
+}
+
+bool SectionedFile::RewriteBody(const fs::path& file, std::string_view section, const std::string& bodyLines) {
   ReplacementFile temp(file);
   if (!IsCreated(temp)) return false;
   std::error_code error;
@@ -225,8 +239,8 @@ bool SectionedFile::ReplaceSection(const fs::path& file, std::string_view sectio
   const auto span = LocateSection(fd.Get(), Header(section), size);
   if (!span) return false;
 
-  const std::string body = std::string(span->headerHasLineEnd ? "" : kLineEnd) +
-                           BodyText(lines) + std::string(kLineEnd);
+  const std::string body = std::string(span->headerHasLineEnd ? "" : kLineEnd) + bodyLines +
+                           std::string(kLineEnd);
   const bool written = temp.CopyFrom(fd.Get(), 0, span->bodyStart) && temp.Write(body) &&
                        temp.CopyFrom(fd.Get(), span->nextSection, size - span->nextSection);
   if (!written) {
@@ -238,12 +252,13 @@ bool SectionedFile::ReplaceSection(const fs::path& file, std::string_view sectio
 
 bool SectionedFile::AppendSection(const fs::path& file, std::string_view section,
                                   const std::vector<KeyValue>& lines) {
+  if (!AreStorable(section, lines)) return false;
   const FileDescriptor fd(file, O_RDONLY);
   if (!IsOpened(fd, file)) return false;
   ReplacementFile temp(file);
   if (!IsCreated(temp)) return false;
   const std::string tail =
-      std::string(kLineEnd) + Header(WithoutLineBreaks(section)) + std::string(kLineEnd) + BodyText(lines);
+      std::string(kLineEnd) + Header(section) + std::string(kLineEnd) + BodyText(lines);
   if (!temp.CopyFrom(fd.Get(), 0, FileSize(fd.Get())) || !temp.Write(tail)) {
     messages_.InfoMessage("Write error on file");
     return false;

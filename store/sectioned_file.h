@@ -1,8 +1,12 @@
 #pragma once
 // The program's own engine for its sectioned text files (statistics, scores, players):
-// "[name]" header lines, "key=value" body lines, CR LF line ends. Section names and keys are
-// compared exactly, and a key matches every line that begins with it ("Won" finds "Won2=..."),
-// so callers choose keys that are not prefixes of one another within a section.
+// "[name]" header lines, "key=value" body lines, CR LF line ends. A header matches only as the
+// whole line, and a key matches every line that begins with it ("Won" finds "Won2=..."), so
+// callers choose keys that are not prefixes of one another within a section.
+//
+// Writes refuse (false, the file untouched) a name that could not be read back as written: an
+// empty section name or one with a line break; a blank key, or one with a line break or an "=",
+// or one that begins with "[". A rebuilt section keeps every line it did not change.
 //
 // Files are rewritten through a temporary "rpl" file in the same folder that is renamed over the
 // target once it is complete and on disk: a program killed at any moment leaves the old file or
@@ -76,6 +80,8 @@ class SectionedFile {
   // Each reports its failure to the player.
   bool IsOpened(const FileDescriptor& fd, const std::filesystem::path& file);
   bool IsCreated(const ReplacementFile& temp);
+  // Gives the section these body lines (each with its line end) and one blank line after them.
+  bool RewriteBody(const std::filesystem::path& file, std::string_view section, const std::string& bodyLines);
   // Renames the finished temporary file over the target, reporting what went wrong.
   bool Commit(ReplacementFile& temp, const std::filesystem::path& file);
 

@@ -14,6 +14,7 @@
 #include "store/keyed_lines.h"
 #include "store/line_reader.h"
 #include "store/replacement_file.h"
+#include "store/stored_names.h"
 
 namespace quillon {
 
@@ -425,7 +426,8 @@ bool StatisticsFiles::DoReset(int game, const std::string& player, bool allGames
 }
 
 bool StatisticsFiles::DoRename(const std::string& from, const std::string& to, const LineProgress& progress) {
-  if (from.empty() || to.empty()) return false;
+  // A name that cannot be a key of the counters file would damage it.
+  if (from.empty() || !IsStorableKey(to)) return false;
   bool done = true;
   const auto replace = [&](std::string_view name, int column, const std::string& a, const std::string& b) {
     const fs::path file = PathOf(name);

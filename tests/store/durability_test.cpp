@@ -7,6 +7,7 @@
 #include <random>
 
 #include "store/profile_file.h"
+#include "store/replacement_file.h"
 #include "store/sectioned_file.h"
 #include "tests/store/scratch_folder.h"
 
@@ -123,9 +124,9 @@ TEST_F(DurabilityTest, AKilledWriterLeavesTheOldOrTheNewFileWhole) {
     const auto names = Names();
     interrupted += std::count_if(names.begin(), names.end(),
                                  [](const std::string& n) { return n.starts_with("rpl"); }) > 0;
-    for (const std::string& name : names) {
-      if (name.starts_with("rpl")) std::filesystem::remove(Path(name));
-    }
+    // What the killed writer left is cleared as at the next start.
+    RemoveStaleReplacementFiles(folder_, std::filesystem::file_time_type::clock::now());
+    EXPECT_THAT(Names(), ::testing::ElementsAre("Cfg.dat", "STAT.DAT", "Stat_log.dat")) << "round " << round;
     if (HasFailure()) return;
   }
   EXPECT_GT(interrupted, 0) << "no kill landed inside a write";

@@ -53,6 +53,8 @@ TEST_F(ProfileFileTest, DamagedFilesReadAsWhatCanBeFoundInThem) {
       {"cut in the last line", "[P]\r\nk=cut", "cut"},
       {"cut in the key", "[P]\r\nother=1\r\nk", "default"},
       {"byte-order mark", "\xEF\xBB\xBF[P]\r\nk=bom\r\n", "bom"},
+      // Found by fuzzing: the mark that stayed became the file's start once saved.
+      {"byte-order mark twice", "\xEF\xBB\xBF\xEF\xBB\xBF[P]\r\nk=bom\r\n", "bom"},
       {"nul bytes", std::string("[P]\r\nx=\0\0\r\nk=nul\r\n", 18), "nul"},
       {"unclosed header", "[P\r\nk=1\r\n", "default"},
       {"key before any section", "k=1\r\n[Q]\r\nk=2\r\n", "default"},

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "store/keyed_lines.h"
 #include "tests/store/scratch_folder.h"
 
 namespace quillon {
@@ -167,6 +168,52 @@ TEST_F(SectionedFileTest, LineBreaksInKeysAndValuesCannotStartNewSections) {
   EXPECT_TRUE(engine_.WriteValue(file_, "0018", "Note", "x\r\n[Evil]\r\ny=1"));
   EXPECT_THAT(engine_.ListSections(file_), ElementsAre("0018", "0022", "0035"));
   EXPECT_EQ(engine_.ReadValue(file_, "0018", "", "Note").value, "x  [Evil]  y=1");
+}
+
+TEST_F(SectionedFileTest, NamesThatWouldNotReadBackAsWrittenAreRefused) {
+  struct Case {
+    std::string section, key;
+  };
+  const std::vector<Case> refused{
+      {"0018", "[0022]"},      // would shadow the section 0022
+      {"0018", "a=b"},         // the value would begin inside the key
+      {"0018", "Two\r\nlines"},
+      {"0018", "  "},
+      {"Two\nlines", "Won"},    // could never be found again
+      {"", "Won"},
+  };
+  for (const Case& c : refused) {
+    Put(file_, kStats);
+    EXPECT_FALSE(engine_.WriteValue(file_, c.section, c.key, "0001")) << c.section << "/" << c.key;
+    EXPECT_FALSE(engine_.ReplaceSection(file_, c.section, {{"Won", "1"}, {c.key, "2"}})) << c.key;
+    EXPECT_FALSE(engine_.AppendSection(file_, c.section, {{c.key, "2"}})) << c.section << "/" << c.key;
+    EXPECT_EQ(Get(file_), kStats) << c.section << "/" << c.key;
+  }
+  EXPECT_EQ(engine_.ReadValue(file_, "0022", "", "Won").value, "0001");
+  EXPECT_THAT(Names(), ElementsAre("STAT.DAT"));
+}
+
+TEST_F(SectionedFileTest, AHeaderMatchesOnlyAsTheWholeLine) {
+  // A player's name may hold a "]"; its section is not the section of the shorter name.
+  Put(file_, "[Ann]x]\r\nWon=0009\r\n");
+  EXPECT_EQ(engine_.FindSection(file_, "[Ann]"), std::nullopt);
+  EXPECT_TRUE(engine_.WriteValue(file_, "Ann", "Won", "0001"));
+  EXPECT_TRUE(engine_.WriteValue(file_, "Ann]x", "Lost", "0002"));
+  EXPECT_EQ(Get(file_), "[Ann]x]\r\nWon=0009\r\nLost=0002\r\n\r\n[Ann]\r\nWon=0001\r\n");
+  EXPECT_EQ(engine_.ReadValue(file_, "Ann", "", "Won").value, "0001");
+  EXPECT_EQ(engine_.ReadKeys(file_, "Ann", {"Won"}, {""}).values, std::vector<std::string>{"0001"});
+  EXPECT_THAT(engine_.ReadSectionLines(file_, "Ann]x"), ElementsAre("Won=0009", "Lost=0002"));
+  EXPECT_THAT(engine_.ListSections(file_), ElementsAre("Ann]x", "Ann"));
+  EXPECT_EQ(SectionOfHeader("[Ann]x]"), "Ann]x");
+}
+
+TEST_F(SectionedFileTest, ARebuildKeepsTheLinesItDoesNotChangeByteForByte) {
+  const std::string others = "; a note\r\nWon= 0005\r\nodd line  \r\n";
+  Put(file_, "[0018]\r\n" + others + "\r\n\r\n[0022]\r\nWon=0001\r\n");
+  EXPECT_TRUE(engine_.WriteValue(file_, "0018", "Lost", "0002"));
+  EXPECT_EQ(Get(file_), "[0018]\r\n" + others + "Lost=0002\r\n\r\n[0022]\r\nWon=0001\r\n");
+  EXPECT_TRUE(engine_.WriteValue(file_, "0018", "Lost", "12"));
+  EXPECT_EQ(Get(file_), "[0018]\r\n" + others + "Lost=12\r\n\r\n[0022]\r\nWon=0001\r\n");
 }
 
 TEST_F(SectionedFileTest, CreateEmptyFileOnlyCreates) {

@@ -133,6 +133,20 @@ TEST_F(StatisticsFilesTest, PlayersWhoseNamesBeginAlikeKeepTheirOwnLines) {
   EXPECT_EQ(ReadGameCounters(folder_, 18, "Ann").played, 0);
 }
 
+TEST_F(StatisticsFilesTest, APlayerNameThatWouldReadAsAHeaderOrMoveTheValueHarmsNoOtherCounters) {
+  files_->RecordGameEnd(Game(18, "[0022]", true, 50, 30), true);
+  Record(Game(22, "Bob", true, 100, 60));
+  Record(Game(18, "Ada", false, 10, 40));
+  Record(Game(22, "Bob", false, 10, 40));
+  EXPECT_EQ(ReadGameCounters(folder_, 22, "Bob").played, 2);
+  EXPECT_EQ(ReadGameCounters(folder_, 18, "Ada").played, 1);
+  EXPECT_THAT(FileLines("STAT.DAT"), ::testing::Contains("[0022]"));
+  for (const std::string& line : FileLines("STAT.DAT")) EXPECT_FALSE(line.starts_with("[0022]=")) << line;
+  const std::string counters = Get(Path("STAT.DAT"));
+  for (const std::string name : {"[0022]", "a=b"}) EXPECT_FALSE(files_->RenamePlayerInFiles("Ada", name)) << name;
+  EXPECT_EQ(Get(Path("STAT.DAT")), counters);
+}
+
 TEST_F(StatisticsFilesTest, ARenameCarriesThroughEveryFile) {
   Record(Game(18, "Player 2", true, 10, 60));
   Record(Game(3, "Player 2", false, 5, 60));
