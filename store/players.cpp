@@ -13,6 +13,8 @@ std::string UserKey(int slot) { return "User" + ZeroFilled(slot, 3); }
 
 bool HasForbiddenCharacter(std::string_view name) {
   if (!IsValidFileName(name)) return true;
+  // The statistics files keep a player's lines as "name=..." under "[section]" headers.
+  if (name.find('=') != std::string_view::npos || name.starts_with('[')) return true;
   return std::any_of(name.begin(), name.end(), [](char c) {
     const auto u = static_cast<unsigned char>(c);
     return u < 32 || u == 127;

@@ -28,6 +28,9 @@ TEST(PlayerNames, EachCheckGivesItsMessageInOrder) {
       {"who?", std::nullopt, NameCheck::ForbiddenCharacter},
       {"tab\there", std::nullopt, NameCheck::ForbiddenCharacter},
       {"line\nbreak", std::nullopt, NameCheck::ForbiddenCharacter},
+      {"a=b", std::nullopt, NameCheck::ForbiddenCharacter},  // would end the key of his lines
+      {"[0022]", std::nullopt, NameCheck::ForbiddenCharacter},  // would read as a section
+      {"Ann [2]", std::nullopt, NameCheck::Accepted},
       {"Anna", std::nullopt, NameCheck::AlreadyExists},
       {"Anna   ", std::nullopt, NameCheck::AlreadyExists},  // trailing blanks do not count
       {"anna", std::nullopt, NameCheck::Accepted},          // compared exactly
