@@ -1,0 +1,201 @@
+#include "solver/player_moves.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/building_rules.h"
+#include "engine/carried_cards.h"
+#include "engine/codes/code_of.h"
+#include "engine/codes/lifting.h"
+#include "engine/codes/waste.h"
+#include "engine/engine.h"
+#include "engine/pile_geometry.h"
+
+namespace quillon {
+
+namespace {
+// Move ordering: the larger the priority, the sooner the move is tried.
+constexpr int ToFoundation = 1000;
+constexpr int TurnsUpCard = 300;
+constexpr int EmptiesColumn = 100;
+constexpr int FromWaste = 60;
+constexpr int FromReserve = 40;
+constexpr int OntoCard = 20;
+constexpr int StockPriority = -150;
+constexpr int ToEmptyColumn = -50;
+constexpr int ToEmptyReserve = -100;
+constexpr int ToFurtherEmptyPile = -400;
+constexpr int FromFoundation = -300;
+constexpr int WholeColumnToEmpty = -1000;
+
+int GroupCount(const Table& table, PileGroup group) {
+  switch (group) {
+    case PileGroup::Stock: return StockPileCount;
+    case PileGroup::Foundation: return std::clamp(table.Param(gp::Foundations), 0, MaxFoundations);
+    case PileGroup::Tableau:
+      return std::clamp(table.Param(gp::TableauColumns), 0, MaxTableauColumns);
+    case PileGroup::Reserve: return std::clamp(table.Param(gp::Reserves), 0, MaxReserves);
+  }
+  return 0;
+}
+
+bool FaceUp(const Table& table, CardCode card) {
+  return card > EmptySlot && table.cardTable.IsFaceUp(card);
+}
+
+// Whether the waste may take a drop at all in this game; which card it takes is found when
+// the drop is played.
+bool WasteTakesCards(const Table& table) {
+  return CodeOf<WasteDrops>(table, gp::WasteAutoplayA) == WasteDrops::NeighbourInSuit &&
+         CodeOf<WasteTarget>(table, gp::WasteAutoplayB) != WasteTarget::Absent &&
+         table.Param(gp::StockPiles) > 1;
+}
+
+struct Ranked {
+  int priority;
+  int order;  // the order of generation, so that equal priorities keep a fixed order
+  SolverMove move;
+};
+
+class MoveCollector {
+ public:
+  MoveCollector(Table& table, const PreviousMove& previous)
+      : table_(table), engine_{table, view_}, rules_(engine_), previous_(previous) {
+    for (PileGroup group : {PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}) {
+      for (int i = 0; i < GroupCount(table, group); ++i) {
+        if (IsPileShown(table, {group, i})) targets_.push_back({group, i});
+      }
+    }
+    if (WasteTakesCards(table)) targets_.push_back(TheWaste);
+  }
+
+  // A face-down top card of a column, if any: turning it up is the move.
+  bool FaceDownTop(SolverMove& move) const {
+    for (int i = 0; i < GroupCount(table_, PileGroup::Tableau); ++i) {
+      const CardCode top = TopCode(table_.piles.TableauList[static_cast<std::size_t>(i)]);
+      if (top > EmptySlot && !table_.cardTable.IsFaceUp(top)) {
+        move = {SolverMove::Kind::Click, {PileGroup::Tableau, i}, 0, {PileGroup::Tableau, i}};
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void CollectDrags() {
+    for (int i = 0; i < GroupCount(table_, PileGroup::Tableau); ++i) FromPile({PileGroup::Tableau, i});
+    for (int i = 0; i < GroupCount(table_, PileGroup::Reserve); ++i) FromPile({PileGroup::Reserve, i});
+    FromPile(TheWaste);
+    for (int i = 0; i < GroupCount(table_, PileGroup::Foundation); ++i) {
+      const PileRef foundation{PileGroup::Foundation, i};
+      if (FoundationTopLifts(table_, foundation)) FromPile(foundation);
+    }
+  }
+
+  void CollectStock() {
+    const bool stockLeft = !table_.piles.StockList[StockIndex].empty();
+    const bool wasteLeft = !table_.piles.StockList[WasteIndex].empty();
+    // A press that changes nothing (no pass left, a row refused) is found when it is played.
+    if (stockLeft || wasteLeft) {
+      Add(StockPriority, {SolverMove::Kind::Stock, TheStock, 0, TheStock});
+    }
+  }
+
+  std::vector<SolverMove> Sorted() {
+    std::sort(moves_.begin(), moves_.end(), [](const Ranked& a, const Ranked& b) {
+      return std::pair(a.priority, -a.order) > std::pair(b.priority, -b.order);
+    });
+    std::vector<SolverMove> result;
+    result.reserve(moves_.size());
+    for (const Ranked& r : moves_) result.push_back(r.move);
+    return result;
+  }
+
+ private:
+  void Add(int priority, const SolverMove& move) {
+    moves_.push_back({priority, static_cast<int>(moves_.size()), move});
+  }
+
+  bool ReversesPrevious(const SolverMove& move) const {
+    const SolverMove& last = previous_.move;
+    return previous_.plain && last.kind == SolverMove::Kind::Drag && last.from == move.to &&
+           last.to == move.from && last.depth == move.depth;
+  }
+
+  // How many cards of the pile may be lifted from the top: the top card, and in columns and
+  // whole-fan reserves every face-up card below it.
+  int LiftDepths(PileRef pile, int count) const {
+    const bool fan = pile.group == PileGroup::Tableau ||
+                     (pile.group == PileGroup::Reserve &&
+                      CodeOf<ReserveLifting>(table_, gp::ReserveLifting) == ReserveLifting::WholeFan);
+    if (!fan) return std::min(count, 1);
+    const PileString& cards = table_.piles.Pile(pile);
+    int depths = 0;
+    while (depths < count && FaceUp(table_, CardAt(cards, count - 1 - depths))) ++depths;
+    return depths;
+  }
+
+  void FromPile(PileRef from) {
+    const PileString& cards = table_.piles.Pile(from);
+    const int count = CardCount(cards);
+    const int depths = LiftDepths(from, count);
+    for (int depth = 0; depth < depths; ++depth) {
+      const int index = count - 1 - depth;
+      const CardCode card = CardAt(cards, index);
+      CarryCards(engine_, card, depth == 0);
+      if (CanBeCarried(engine_, card)) FromCard(from, depth, index, card);
+      EndCarry(engine_);
+    }
+  }
+
+  void FromCard(PileRef from, int depth, int index, CardCode card) {
+    const PileString& cards = table_.piles.Pile(from);
+    const bool fromColumn = from.group == PileGroup::Tableau;
+    const bool wholeColumn = fromColumn && index == 0;
+    const bool uncovers = fromColumn && index > 0 && !FaceUp(table_, CardAt(cards, index - 1));
+    int base = 0;
+    if (uncovers) base += TurnsUpCard;
+    if (wholeColumn) base += EmptiesColumn;
+    if (from == TheWaste) base += FromWaste;
+    if (from.group == PileGroup::Reserve) base += FromReserve;
+    if (from.group == PileGroup::Foundation) base += FromFoundation;
+    bool emptyTried[4] = {false, false, false, false};
+    for (PileRef to : targets_) {
+      if (to == from) continue;
+      const SolverMove move{SolverMove::Kind::Drag, from, depth, to};
+      if (ReversesPrevious(move)) continue;
+      if (to != TheWaste && !rules_.CanDropOnPile(card, to)) continue;
+      const bool empty = table_.piles.Pile(to).empty();
+      int priority = base;
+      if (to.group == PileGroup::Foundation) priority += ToFoundation;
+      if (!empty && to.group == PileGroup::Tableau) priority += OntoCard;
+      if (empty && to.group != PileGroup::Foundation) {
+        bool& tried = emptyTried[static_cast<int>(to.group)];
+        if (tried) priority += ToFurtherEmptyPile;
+        tried = true;
+        priority += to.group == PileGroup::Tableau ? ToEmptyColumn : ToEmptyReserve;
+        if (wholeColumn && to.group == PileGroup::Tableau) priority += WholeColumnToEmpty;
+      }
+      Add(priority, move);
+    }
+  }
+
+  Table& table_;
+  HeadlessTableView view_;
+  Engine engine_;
+  BuildingRules rules_;
+  const PreviousMove& previous_;
+  std::vector<PileRef> targets_;
+  std::vector<Ranked> moves_;
+};
+}  // namespace
+
+std::vector<SolverMove> PlayerMoves(Table& table, const PreviousMove& previous) {
+  MoveCollector collector(table, previous);
+  SolverMove turnUp;
+  if (collector.FaceDownTop(turnUp)) return {turnUp};
+  collector.CollectDrags();
+  collector.CollectStock();
+  return collector.Sorted();
+}
+
+}  // namespace quillon

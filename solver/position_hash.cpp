@@ -1,0 +1,59 @@
+#include "solver/position_hash.h"
+
+#include <algorithm>
+
+#include "engine/codes/stock_turning.h"
+
+namespace quillon {
+
+namespace {
+constexpr std::uint64_t Multiplier = 0x9E3779B97F4A7C15ULL;
+
+// One 64-bit mixing step (the finaliser of splitmix64 over the running value).
+std::uint64_t Mix(std::uint64_t h, std::uint64_t value) {
+  std::uint64_t z = (h ^ value) * Multiplier;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+int GroupCount(const Table& table, PileGroup group) {
+  switch (group) {
+    case PileGroup::Stock: return StockPileCount;
+    case PileGroup::Foundation: return std::clamp(table.Param(gp::Foundations), 0, MaxFoundations);
+    case PileGroup::Tableau:
+      return std::clamp(table.Param(gp::TableauColumns), 0, MaxTableauColumns);
+    case PileGroup::Reserve: return std::clamp(table.Param(gp::Reserves), 0, MaxReserves);
+  }
+  return 0;
+}
+}  // namespace
+
+std::uint64_t PositionHash(const Table& table) {
+  std::uint64_t h = 0;
+  for (PileGroup group :
+       {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}) {
+    const PileList& list = table.piles.List(group);
+    for (int i = 0; i < GroupCount(table, group); ++i) {
+      const PileString& pile = list[static_cast<std::size_t>(i)];
+      const int count = CardCount(pile);
+      for (int k = 0; k < count; ++k) {
+        const CardCode card = CardAt(pile, k);
+        const bool up = card != EmptySlot && table.cardTable.IsFaceUp(card);
+        h = Mix(h, static_cast<std::uint64_t>(card) * 2 + (up ? 1 : 0));
+      }
+      h = Mix(h, 0xFFFF);  // the end of a pile
+    }
+  }
+  const TMainGame& game = table.mainGame;
+  // With unlimited passes the count changes nothing that play can do.
+  const bool passesCount = table.Param(gp::StockPasses) != UnlimitedPasses;
+  const int pass = passesCount ? game.Word(word::CurrentPass) : 0;
+  h = Mix(h, static_cast<std::uint64_t>(static_cast<std::uint16_t>(pass)));
+  h = Mix(h, static_cast<std::uint64_t>(game.Word(word::FirstMoveDone) != 0));
+  h = Mix(h, static_cast<std::uint64_t>(game.Word(word::MoveCount) != 0));
+  h = Mix(h, static_cast<std::uint64_t>(table.stateFlags.IsSet(GameInProgress)));
+  return h;
+}
+
+}  // namespace quillon

@@ -1,0 +1,13 @@
+#pragma once
+// A compact fingerprint of everything in a table that decides what play can still do: the
+// cards of every pile of the game in order, which of them lie face up, the pass count and the
+// state the first-move rules read. Two tables with the same fingerprint play alike.
+#include <cstdint>
+
+#include "core/table.h"
+
+namespace quillon {
+
+std::uint64_t PositionHash(const Table& table);
+
+}  // namespace quillon

@@ -1,0 +1,56 @@
+#include "solver/position_score.h"
+
+#include <algorithm>
+
+namespace quillon {
+
+namespace {
+constexpr int PerFoundationCard = 100;
+constexpr int PerFaceDownCard = -30;
+constexpr int PerEmptyColumn = 20;
+constexpr int PerEmptyReserve = 10;
+constexpr int PerStockCard = -10;  // a card still in the stock or the waste
+constexpr int PerCardAboveLowest = -20;
+
+int Count(const Table& table, int parameter, int most) {
+  return std::clamp(table.Param(parameter), 0, most);
+}
+
+bool FaceDown(const Table& table, CardCode card) {
+  return card > EmptySlot && !table.cardTable.IsFaceUp(card);
+}
+
+int ColumnScore(const Table& table, const PileString& pile) {
+  const int count = CardCount(pile);
+  if (count == 0) return PerEmptyColumn;
+  int score = 0;
+  int lowest = 0;
+  for (int k = 0; k < count; ++k) {
+    const CardCode card = CardAt(pile, k);
+    if (FaceDown(table, card)) score += PerFaceDownCard;
+    if (card > EmptySlot && CardRank(card) < CardRank(CardAt(pile, lowest))) lowest = k;
+  }
+  return score + PerCardAboveLowest * (count - 1 - lowest);
+}
+}  // namespace
+
+int PositionScore(const Table& table) {
+  int score = PerStockCard * (CardCount(table.piles.StockList[StockIndex]) +
+                              CardCount(table.piles.StockList[WasteIndex]));
+  for (int i = 0; i < Count(table, gp::Foundations, MaxFoundations); ++i) {
+    score += PerFoundationCard * CardCount(table.piles.FoundationList[static_cast<std::size_t>(i)]);
+  }
+  for (int i = 0; i < Count(table, gp::TableauColumns, MaxTableauColumns); ++i) {
+    score += ColumnScore(table, table.piles.TableauList[static_cast<std::size_t>(i)]);
+  }
+  for (int i = 0; i < Count(table, gp::Reserves, MaxReserves); ++i) {
+    const PileString& pile = table.piles.ReserveList[static_cast<std::size_t>(i)];
+    if (pile.empty()) score += PerEmptyReserve;
+    for (int k = 0; k < CardCount(pile); ++k) {
+      if (FaceDown(table, CardAt(pile, k))) score += PerFaceDownCard;
+    }
+  }
+  return score;
+}
+
+}  // namespace quillon

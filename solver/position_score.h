@@ -1,0 +1,11 @@
+#pragma once
+// How promising a position looks to the best-first search, by what every game shares: cards
+// on the foundations, cards still face down, spaces, and cards piled above a column's lowest
+// card (which must be moved before that card can go up).
+#include "core/table.h"
+
+namespace quillon {
+
+int PositionScore(const Table& table);
+
+}  // namespace quillon

@@ -1,0 +1,39 @@
+#include "solver/solver_move.h"
+
+#include "engine/engine.h"
+#include "engine/pointer_input.h"
+#include "solver/player_gestures.h"
+
+namespace quillon {
+
+std::string ScriptLine(const SolverMove& move) {
+  switch (move.kind) {
+    case SolverMove::Kind::Drag:
+      return "drag " + PileName(move.from) + ' ' + std::to_string(move.depth) + ' ' +
+             PileName(move.to);
+    case SolverMove::Kind::Click:
+      return "click " + PileName(move.from);
+    case SolverMove::Kind::Stock:
+      return "stock";
+  }
+  return {};
+}
+
+void ApplyMove(Table& table, const SolverMove& move) {
+  HeadlessTableView view;
+  Engine engine{table, view};
+  PointerInput input(engine);
+  switch (move.kind) {
+    case SolverMove::Kind::Drag:
+      DragCard(input, table, move.from, move.depth, move.to);
+      return;
+    case SolverMove::Kind::Click:
+      ClickPile(input, table, move.from, 0, PointerButton::Left, false);
+      return;
+    case SolverMove::Kind::Stock:
+      ClickStock(input, table);
+      return;
+  }
+}
+
+}  // namespace quillon

@@ -1,0 +1,112 @@
+#include "tools/solve/table_position.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <sstream>
+#include <vector>
+
+#include "core/pile_operations.h"
+
+namespace quillon {
+
+namespace {
+constexpr int CodeWidth = 3;
+constexpr char FreeSlotFlag = '-';
+constexpr char PassKey[] = "pass=";
+
+int GroupCount(const Table& table, PileGroup group) {
+  switch (group) {
+    case PileGroup::Stock: return StockPileCount;
+    case PileGroup::Foundation: return std::clamp(table.Param(gp::Foundations), 0, MaxFoundations);
+    case PileGroup::Tableau:
+      return std::clamp(table.Param(gp::TableauColumns), 0, MaxTableauColumns);
+    case PileGroup::Reserve: return std::clamp(table.Param(gp::Reserves), 0, MaxReserves);
+  }
+  return 0;
+}
+
+struct PileLine {
+  PileRef pile;
+  std::string cards;
+  std::string faces;
+};
+
+std::optional<std::string> ParsePileLine(const Table& table, const std::string& line,
+                                         PileLine& parsed) {
+  std::istringstream words(line);
+  std::string name, extra;
+  if (!(words >> name >> parsed.cards >> parsed.faces) || (words >> extra)) {
+    return "expected a pile name, its cards and their face digits";
+  }
+  const std::optional<PileRef> pile = ParsePileName(name);
+  if (!pile || pile->index >= GroupCount(table, pile->group)) return "no pile " + name + " in this game";
+  parsed.pile = *pile;
+  if (parsed.cards.size() % CodeWidth != 0 ||
+      parsed.cards.find_first_not_of("0123456789") != std::string::npos) {
+    return "the cards of " + name + " are not three-digit codes";
+  }
+  if (parsed.faces.size() != parsed.cards.size() / CodeWidth) {
+    return "the face digits of " + name + " do not match its cards";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ParsePass(const std::string& value, int& pass) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (value.empty() || error != std::errc() || end != value.data() + value.size() || number < 0 ||
+      number > 32767) {
+    return "bad pass count " + value;
+  }
+  pass = number;
+  return std::nullopt;
+}
+}  // namespace
+
+std::optional<std::string> ReadTablePosition(Table& table, std::istream& in) {
+  std::vector<PileLine> piles;
+  std::optional<int> pass;
+  std::array<bool, CardCodeCount + 1> seen{};
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    const auto fail = [&](const std::string& what) { return "line " + std::to_string(number) + ": " + what; };
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    if (line.starts_with(PassKey)) {
+      int value = 0;
+      if (auto e = ParsePass(line.substr(sizeof(PassKey) - 1), value)) return fail(*e);
+      pass = value;
+      continue;
+    }
+    if (line.find('=') != std::string::npos) continue;  // the score and won lines of a play dump
+    PileLine parsed;
+    if (auto e = ParsePileLine(table, line, parsed)) return fail(*e);
+    if (std::any_of(piles.begin(), piles.end(), [&](const PileLine& p) { return p.pile == parsed.pile; })) {
+      return fail(PileName(parsed.pile) + " is given twice");
+    }
+    for (int k = 0; k < CardCount(parsed.cards); ++k) {
+      const CardCode card = CardAt(parsed.cards, k);
+      const char face = parsed.faces[static_cast<std::size_t>(k)];
+      if (card == EmptySlot ? face != FreeSlotFlag : (face != FaceUp && face != FaceDown)) {
+        return fail("bad face digit " + std::string(1, face) + " in " + PileName(parsed.pile));
+      }
+      if (card == EmptySlot) continue;
+      if (card < 1 || card > CardCodeCount) return fail("no card " + std::to_string(card));
+      if (seen[static_cast<std::size_t>(card)]) return fail("card " + std::to_string(card) + " appears twice");
+      seen[static_cast<std::size_t>(card)] = true;
+    }
+    piles.push_back(parsed);
+  }
+  table.piles.Clear();
+  for (const PileLine& p : piles) {
+    table.piles.Pile(p.pile) = p.cards;
+    for (int k = 0; k < CardCount(p.cards); ++k) {
+      const CardCode card = CardAt(p.cards, k);
+      if (card != EmptySlot) table.cardTable.SetCardFace(card, p.faces[static_cast<std::size_t>(k)]);
+    }
+  }
+  if (pass) table.mainGame.SetWord(word::CurrentPass, *pass);
+  return std::nullopt;
+}
+
+}  // namespace quillon
