@@ -1,6 +1,7 @@
 #include "solver/position_hash.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/codes/stock_turning.h"
 
@@ -27,24 +28,36 @@ int GroupCount(const Table& table, PileGroup group) {
   }
   return 0;
 }
+
+std::uint64_t PileHash(const Table& table, const PileString& pile) {
+  std::uint64_t h = 0;
+  const int count = CardCount(pile);
+  for (int k = 0; k < count; ++k) {
+    const CardCode card = CardAt(pile, k);
+    const bool up = card != EmptySlot && table.cardTable.IsFaceUp(card);
+    h = Mix(h, static_cast<std::uint64_t>(card) * 2 + (up ? 1 : 0));
+  }
+  return Mix(h, 0xFFFF);  // the end of a pile
+}
+
+std::uint64_t GroupHash(const Table& table, PileGroup group, bool asSet) {
+  const PileList& list = table.piles.List(group);
+  std::vector<std::uint64_t> piles;
+  for (int i = 0; i < GroupCount(table, group); ++i) {
+    piles.push_back(PileHash(table, list[static_cast<std::size_t>(i)]));
+  }
+  if (asSet) std::sort(piles.begin(), piles.end());
+  std::uint64_t h = static_cast<std::uint64_t>(group) + 1;
+  for (std::uint64_t pile : piles) h = Mix(h, pile);
+  return h;
+}
 }  // namespace
 
-std::uint64_t PositionHash(const Table& table) {
-  std::uint64_t h = 0;
-  for (PileGroup group :
-       {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}) {
-    const PileList& list = table.piles.List(group);
-    for (int i = 0; i < GroupCount(table, group); ++i) {
-      const PileString& pile = list[static_cast<std::size_t>(i)];
-      const int count = CardCount(pile);
-      for (int k = 0; k < count; ++k) {
-        const CardCode card = CardAt(pile, k);
-        const bool up = card != EmptySlot && table.cardTable.IsFaceUp(card);
-        h = Mix(h, static_cast<std::uint64_t>(card) * 2 + (up ? 1 : 0));
-      }
-      h = Mix(h, 0xFFFF);  // the end of a pile
-    }
-  }
+std::uint64_t PositionHash(const Table& table, const PileSymmetry& symmetry) {
+  std::uint64_t h = GroupHash(table, PileGroup::Stock, false);
+  h = Mix(h, GroupHash(table, PileGroup::Foundation, false));
+  h = Mix(h, GroupHash(table, PileGroup::Tableau, symmetry.columns));
+  h = Mix(h, GroupHash(table, PileGroup::Reserve, symmetry.reserves));
   const TMainGame& game = table.mainGame;
   // With unlimited passes the count changes nothing that play can do.
   const bool passesCount = table.Param(gp::StockPasses) != UnlimitedPasses;

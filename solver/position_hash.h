@@ -1,13 +1,15 @@
 #pragma once
 // A compact fingerprint of everything in a table that decides what play can still do: the
-// cards of every pile of the game in order, which of them lie face up, the pass count and the
-// state the first-move rules read. Two tables with the same fingerprint play alike.
+// cards of every pile of the game in order, which of them lie face up, the pass count (where
+// passes are limited) and the state the first-move rules read. Interchangeable piles are
+// fingerprinted as a set. Two tables with the same fingerprint play alike.
 #include <cstdint>
 
 #include "core/table.h"
+#include "solver/pile_symmetry.h"
 
 namespace quillon {
 
-std::uint64_t PositionHash(const Table& table);
+std::uint64_t PositionHash(const Table& table, const PileSymmetry& symmetry);
 
 }  // namespace quillon

@@ -10,7 +10,8 @@ constexpr int PerFaceDownCard = -30;
 constexpr int PerEmptyColumn = 20;
 constexpr int PerEmptyReserve = 10;
 constexpr int PerStockCard = -10;  // a card still in the stock or the waste
-constexpr int PerCardAboveLowest = -20;
+constexpr int PerCardAboveLowest = -10;
+constexpr int PerOrderBreak = -10;
 
 int Count(const Table& table, int parameter, int most) {
   return std::clamp(table.Param(parameter), 0, most);
@@ -29,6 +30,7 @@ int ColumnScore(const Table& table, const PileString& pile) {
     const CardCode card = CardAt(pile, k);
     if (FaceDown(table, card)) score += PerFaceDownCard;
     if (card > EmptySlot && CardRank(card) < CardRank(CardAt(pile, lowest))) lowest = k;
+    if (k > 0 && CardRank(card) != CardRank(CardAt(pile, k - 1)) - 1) score += PerOrderBreak;
   }
   return score + PerCardAboveLowest * (count - 1 - lowest);
 }

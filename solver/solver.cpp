@@ -19,6 +19,10 @@ namespace {
 // The clock is read once per this many positions.
 constexpr long long ClockInterval = 256;
 
+// Each move made so far lowers a position's promise a little, so that of two lines that
+// reach alike positions the shorter is followed.
+constexpr int PerMoveMade = 2;
+
 using Clock = std::chrono::steady_clock;
 
 // A position found by the search: where it came from, by which move, and the position
@@ -26,6 +30,7 @@ using Clock = std::chrono::steady_clock;
 struct Node {
   std::string snapshot;
   int parent;
+  int depth;
   PreviousMove via;
 };
 
@@ -66,7 +71,8 @@ class Search {
     base_ = dealt;
     // The catalogue's lines are not needed in play; leaving them out keeps copies cheap.
     base_.mainGame.GameCatalogue.clear();
-    visited_.insert(PositionHash(base_));
+    symmetry_ = SymmetryOf(base_);
+    visited_.insert(PositionHash(base_, symmetry_));
     if (IsGameWon(base_)) return {SolveAnswer::Won, {}, 0};
     parent_ = base_;
     Add(base_, -1, {});
@@ -80,7 +86,7 @@ class Search {
         child_ = parent_;
         ApplyMove(child_, move);
         ++played_;
-        if (!visited_.insert(PositionHash(child_)).second) continue;
+        if (!visited_.insert(PositionHash(child_, symmetry_)).second) continue;
         const PreviousMove next{move, PlainDrag(parent_, child_, move)};
         if (IsGameWon(child_)) return {SolveAnswer::Won, Line(index, move), played_};
         Add(child_, index, next);
@@ -91,8 +97,9 @@ class Search {
 
  private:
   void Add(const Table& table, int parent, const PreviousMove& via) {
-    nodes_.push_back({TakeSnapshot(table, base_), parent, via});
-    waiting_.push({PositionScore(table), static_cast<int>(nodes_.size()) - 1});
+    const int depth = parent < 0 ? 0 : nodes_[static_cast<std::size_t>(parent)].depth + 1;
+    nodes_.push_back({TakeSnapshot(table, base_), parent, depth, via});
+    waiting_.push({PositionScore(table) - PerMoveMade * depth, static_cast<int>(nodes_.size()) - 1});
   }
 
   std::vector<SolverMove> Line(int index, const SolverMove& last) const {
@@ -115,6 +122,7 @@ class Search {
   SolveBudget budget_;
   Clock::time_point start_;
   Table base_;
+  PileSymmetry symmetry_;
   Table parent_;
   Table child_;
   std::vector<Node> nodes_;
