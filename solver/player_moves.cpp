@@ -51,6 +51,46 @@ bool WasteTakesCards(const Table& table) {
          table.Param(gp::StockPiles) > 1;
 }
 
+bool AllEqual(const Table& table, int first, int count, int value) {
+  for (int i = 0; i < count; ++i) {
+    if (table.Param(first + i) != value) return false;
+  }
+  return true;
+}
+
+// Whether a card may go up for good once every lower card is up: the foundations start at
+// the Ace and build upwards, the columns build downwards, the reserves are free cells, the
+// waste takes no drops and no space fills itself (so an emptied column changes nothing else).
+// Such a card can never again be a base for another card.
+bool LowestCardsGoUpForGood(const Table& table) {
+  constexpr int Ace = 1;
+  constexpr int Upwards = 1;
+  constexpr int Downwards = 0;
+  constexpr int FreeCellRule = 0;
+  return AllEqual(table, gp::FoundationBaseRank, GroupCount(table, PileGroup::Foundation), Ace) &&
+         AllEqual(table, gp::FoundationDirection, GroupCount(table, PileGroup::Foundation), Upwards) &&
+         AllEqual(table, gp::TableauDirection, GroupCount(table, PileGroup::Tableau), Downwards) &&
+         AllEqual(table, gp::ReserveRule, GroupCount(table, PileGroup::Reserve), FreeCellRule) &&
+         table.Param(gp::SpaceFilling) == 0 && table.Param(gp::FoundationGroup) == 0 &&
+         !WasteTakesCards(table);
+}
+
+// The lowest rank of the cards not on the foundations; 0 when every card is up.
+int LowestRankInPlay(const Table& table) {
+  int lowest = 0;
+  for (PileGroup group : {PileGroup::Stock, PileGroup::Tableau, PileGroup::Reserve}) {
+    for (int i = 0; i < GroupCount(table, group); ++i) {
+      const PileString& pile = table.piles.List(group)[static_cast<std::size_t>(i)];
+      for (int k = 0; k < CardCount(pile); ++k) {
+        const CardCode card = CardAt(pile, k);
+        if (card <= EmptySlot) continue;
+        if (lowest == 0 || CardRank(card) < lowest) lowest = CardRank(card);
+      }
+    }
+  }
+  return lowest;
+}
+
 struct Ranked {
   int priority;
   int order;  // the order of generation, so that equal priorities keep a fixed order
@@ -98,6 +138,21 @@ class MoveCollector {
     if (stockLeft || wasteLeft) {
       Add(StockPriority, {SolverMove::Kind::Stock, TheStock, 0, TheStock});
     }
+  }
+
+  // A drag to a foundation of a card of the lowest rank still in play, where such a card
+  // goes up for good: no line is lost by playing it at once.
+  bool SafeFoundationMove(SolverMove& move) const {
+    if (!LowestCardsGoUpForGood(table_)) return false;
+    const int lowest = LowestRankInPlay(table_);
+    for (const Ranked& r : moves_) {
+      if (r.move.to.group != PileGroup::Foundation || r.move.depth != 0) continue;
+      const CardCode card = TopCode(table_.piles.Pile(r.move.from));
+      if (CardRank(card) != lowest) continue;
+      move = r.move;
+      return true;
+    }
+    return false;
   }
 
   std::vector<SolverMove> Sorted() {
@@ -194,6 +249,8 @@ std::vector<SolverMove> PlayerMoves(Table& table, const PreviousMove& previous) 
   SolverMove turnUp;
   if (collector.FaceDownTop(turnUp)) return {turnUp};
   collector.CollectDrags();
+  SolverMove safe;
+  if (collector.SafeFoundationMove(safe)) return {safe};
   collector.CollectStock();
   return collector.Sorted();
 }

@@ -17,7 +17,8 @@ struct PreviousMove {
 };
 
 // The candidate moves on the table, best first. A face-down top card that a press turns up
-// is the only move offered while there is one (turning it costs nothing). The table is only
+// is the only move offered while there is one (turning it costs nothing); so is a card that
+// goes up to a foundation for good once every lower card is up. The table is only
 // read. A candidate may still be refused when it is played (a drag the pointer does not
 // deliver as intended); the search sees that as a position it knows.
 std::vector<SolverMove> PlayerMoves(Table& table, const PreviousMove& previous);
