@@ -8,6 +8,7 @@
 #include "engine/codes/rule_code.h"
 #include "engine/codes/space_rule.h"
 #include "engine/codes/spreading.h"
+#include "solver/game_piles.h"
 
 namespace quillon {
 
@@ -44,8 +45,8 @@ bool FannedColumns(const Table& table) {
 }
 
 bool ColumnsInterchangeable(const Table& table) {
-  const int columns = std::clamp(table.Param(gp::TableauColumns), 0, MaxTableauColumns);
-  const int reserves = std::clamp(table.Param(gp::Reserves), 0, MaxReserves);
+  const int columns = GamePileCount(table, PileGroup::Tableau);
+  const int reserves = GamePileCount(table, PileGroup::Reserve);
   for (int first : {gp::TableauBaseRank, gp::TableauDirection, gp::TableauRule,
                     gp::TableauWrapMode, gp::TableauStockDeal}) {
     if (!SameForAll(table, first, columns)) return false;
@@ -59,7 +60,7 @@ bool ColumnsInterchangeable(const Table& table) {
 }
 
 bool ReservesInterchangeable(const Table& table) {
-  const int reserves = std::clamp(table.Param(gp::Reserves), 0, MaxReserves);
+  const int reserves = GamePileCount(table, PileGroup::Reserve);
   return reserves > 1 && SameForAll(table, gp::ReserveRule, reserves) &&
          SameForAll(table, gp::ReserveStockDeal, reserves) &&
          table.Param(gp::ReserveRule) == FreeCellRule && table.Param(gp::NoRefillReserves) == 0;

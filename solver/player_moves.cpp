@@ -10,6 +10,7 @@
 #include "engine/codes/waste.h"
 #include "engine/engine.h"
 #include "engine/pile_geometry.h"
+#include "solver/game_piles.h"
 
 namespace quillon {
 
@@ -28,16 +29,6 @@ constexpr int ToFurtherEmptyPile = -400;
 constexpr int FromFoundation = -300;
 constexpr int WholeColumnToEmpty = -1000;
 
-int GroupCount(const Table& table, PileGroup group) {
-  switch (group) {
-    case PileGroup::Stock: return StockPileCount;
-    case PileGroup::Foundation: return std::clamp(table.Param(gp::Foundations), 0, MaxFoundations);
-    case PileGroup::Tableau:
-      return std::clamp(table.Param(gp::TableauColumns), 0, MaxTableauColumns);
-    case PileGroup::Reserve: return std::clamp(table.Param(gp::Reserves), 0, MaxReserves);
-  }
-  return 0;
-}
 
 bool FaceUp(const Table& table, CardCode card) {
   return card > EmptySlot && table.cardTable.IsFaceUp(card);
@@ -67,10 +58,10 @@ bool LowestCardsGoUpForGood(const Table& table) {
   constexpr int Upwards = 1;
   constexpr int Downwards = 0;
   constexpr int FreeCellRule = 0;
-  return AllEqual(table, gp::FoundationBaseRank, GroupCount(table, PileGroup::Foundation), Ace) &&
-         AllEqual(table, gp::FoundationDirection, GroupCount(table, PileGroup::Foundation), Upwards) &&
-         AllEqual(table, gp::TableauDirection, GroupCount(table, PileGroup::Tableau), Downwards) &&
-         AllEqual(table, gp::ReserveRule, GroupCount(table, PileGroup::Reserve), FreeCellRule) &&
+  return AllEqual(table, gp::FoundationBaseRank, GamePileCount(table, PileGroup::Foundation), Ace) &&
+         AllEqual(table, gp::FoundationDirection, GamePileCount(table, PileGroup::Foundation), Upwards) &&
+         AllEqual(table, gp::TableauDirection, GamePileCount(table, PileGroup::Tableau), Downwards) &&
+         AllEqual(table, gp::ReserveRule, GamePileCount(table, PileGroup::Reserve), FreeCellRule) &&
          table.Param(gp::SpaceFilling) == 0 && table.Param(gp::FoundationGroup) == 0 &&
          !WasteTakesCards(table);
 }
@@ -79,7 +70,7 @@ bool LowestCardsGoUpForGood(const Table& table) {
 int LowestRankInPlay(const Table& table) {
   int lowest = 0;
   for (PileGroup group : {PileGroup::Stock, PileGroup::Tableau, PileGroup::Reserve}) {
-    for (int i = 0; i < GroupCount(table, group); ++i) {
+    for (int i = 0; i < GamePileCount(table, group); ++i) {
       const PileString& pile = table.piles.List(group)[static_cast<std::size_t>(i)];
       for (int k = 0; k < CardCount(pile); ++k) {
         const CardCode card = CardAt(pile, k);
@@ -102,7 +93,7 @@ class MoveCollector {
   MoveCollector(Table& table, const PreviousMove& previous)
       : table_(table), engine_{table, view_}, rules_(engine_), previous_(previous) {
     for (PileGroup group : {PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}) {
-      for (int i = 0; i < GroupCount(table, group); ++i) {
+      for (int i = 0; i < GamePileCount(table, group); ++i) {
         if (IsPileShown(table, {group, i})) targets_.push_back({group, i});
       }
     }
@@ -111,7 +102,7 @@ class MoveCollector {
 
   // A face-down top card of a column, if any: turning it up is the move.
   bool FaceDownTop(SolverMove& move) const {
-    for (int i = 0; i < GroupCount(table_, PileGroup::Tableau); ++i) {
+    for (int i = 0; i < GamePileCount(table_, PileGroup::Tableau); ++i) {
       const CardCode top = TopCode(table_.piles.TableauList[static_cast<std::size_t>(i)]);
       if (top > EmptySlot && !table_.cardTable.IsFaceUp(top)) {
         move = {SolverMove::Kind::Click, {PileGroup::Tableau, i}, 0, {PileGroup::Tableau, i}};
@@ -122,10 +113,10 @@ class MoveCollector {
   }
 
   void CollectDrags() {
-    for (int i = 0; i < GroupCount(table_, PileGroup::Tableau); ++i) FromPile({PileGroup::Tableau, i});
-    for (int i = 0; i < GroupCount(table_, PileGroup::Reserve); ++i) FromPile({PileGroup::Reserve, i});
+    for (int i = 0; i < GamePileCount(table_, PileGroup::Tableau); ++i) FromPile({PileGroup::Tableau, i});
+    for (int i = 0; i < GamePileCount(table_, PileGroup::Reserve); ++i) FromPile({PileGroup::Reserve, i});
     FromPile(TheWaste);
-    for (int i = 0; i < GroupCount(table_, PileGroup::Foundation); ++i) {
+    for (int i = 0; i < GamePileCount(table_, PileGroup::Foundation); ++i) {
       const PileRef foundation{PileGroup::Foundation, i};
       if (FoundationTopLifts(table_, foundation)) FromPile(foundation);
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/codes/stock_turning.h"
+#include "solver/game_piles.h"
 
 namespace quillon {
 
@@ -18,16 +19,6 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t value) {
   return z ^ (z >> 31);
 }
 
-int GroupCount(const Table& table, PileGroup group) {
-  switch (group) {
-    case PileGroup::Stock: return StockPileCount;
-    case PileGroup::Foundation: return std::clamp(table.Param(gp::Foundations), 0, MaxFoundations);
-    case PileGroup::Tableau:
-      return std::clamp(table.Param(gp::TableauColumns), 0, MaxTableauColumns);
-    case PileGroup::Reserve: return std::clamp(table.Param(gp::Reserves), 0, MaxReserves);
-  }
-  return 0;
-}
 
 std::uint64_t PileHash(const Table& table, const PileString& pile) {
   std::uint64_t h = 0;
@@ -43,7 +34,7 @@ std::uint64_t PileHash(const Table& table, const PileString& pile) {
 std::uint64_t GroupHash(const Table& table, PileGroup group, bool asSet) {
   const PileList& list = table.piles.List(group);
   std::vector<std::uint64_t> piles;
-  for (int i = 0; i < GroupCount(table, group); ++i) {
+  for (int i = 0; i < GamePileCount(table, group); ++i) {
     piles.push_back(PileHash(table, list[static_cast<std::size_t>(i)]));
   }
   if (asSet) std::sort(piles.begin(), piles.end());

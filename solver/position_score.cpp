@@ -1,6 +1,6 @@
 #include "solver/position_score.h"
 
-#include <algorithm>
+#include "solver/game_piles.h"
 
 namespace quillon {
 
@@ -12,10 +12,6 @@ constexpr int PerEmptyReserve = 10;
 constexpr int PerStockCard = -10;  // a card still in the stock or the waste
 constexpr int PerCardAboveLowest = -10;
 constexpr int PerOrderBreak = -10;
-
-int Count(const Table& table, int parameter, int most) {
-  return std::clamp(table.Param(parameter), 0, most);
-}
 
 bool FaceDown(const Table& table, CardCode card) {
   return card > EmptySlot && !table.cardTable.IsFaceUp(card);
@@ -39,13 +35,13 @@ int ColumnScore(const Table& table, const PileString& pile) {
 int PositionScore(const Table& table) {
   int score = PerStockCard * (CardCount(table.piles.StockList[StockIndex]) +
                               CardCount(table.piles.StockList[WasteIndex]));
-  for (int i = 0; i < Count(table, gp::Foundations, MaxFoundations); ++i) {
+  for (int i = 0; i < GamePileCount(table, PileGroup::Foundation); ++i) {
     score += PerFoundationCard * CardCount(table.piles.FoundationList[static_cast<std::size_t>(i)]);
   }
-  for (int i = 0; i < Count(table, gp::TableauColumns, MaxTableauColumns); ++i) {
+  for (int i = 0; i < GamePileCount(table, PileGroup::Tableau); ++i) {
     score += ColumnScore(table, table.piles.TableauList[static_cast<std::size_t>(i)]);
   }
-  for (int i = 0; i < Count(table, gp::Reserves, MaxReserves); ++i) {
+  for (int i = 0; i < GamePileCount(table, PileGroup::Reserve); ++i) {
     const PileString& pile = table.piles.ReserveList[static_cast<std::size_t>(i)];
     if (pile.empty()) score += PerEmptyReserve;
     for (int k = 0; k < CardCount(pile); ++k) {

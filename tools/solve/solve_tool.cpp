@@ -1,6 +1,5 @@
 #include "tools/solve/solve_tool.h"
 
-#include <charconv>
 #include <chrono>
 #include <fstream>
 #include <limits>
@@ -9,6 +8,7 @@
 #include <optional>
 #include <set>
 
+#include "core/text.h"
 #include "deal/deal_number.h"
 #include "deal/headless_game.h"
 #include "games/game_catalogue.h"
@@ -58,9 +58,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
 
 std::optional<long long> ParseNumber(const std::string& text, long long low, long long high) {
   long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low ||
-      value > high) {
+  if (text.starts_with('+') || !ParseInteger(text, value) || value < low || value > high) {
     return std::nullopt;
   }
   return value;

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <sstream>
 #include <vector>
 
 #include "core/pile_operations.h"
+#include "core/text.h"
+#include "solver/game_piles.h"
 
 namespace quillon {
 
@@ -15,16 +16,6 @@ constexpr int CodeWidth = 3;
 constexpr char FreeSlotFlag = '-';
 constexpr char PassKey[] = "pass=";
 
-int GroupCount(const Table& table, PileGroup group) {
-  switch (group) {
-    case PileGroup::Stock: return StockPileCount;
-    case PileGroup::Foundation: return std::clamp(table.Param(gp::Foundations), 0, MaxFoundations);
-    case PileGroup::Tableau:
-      return std::clamp(table.Param(gp::TableauColumns), 0, MaxTableauColumns);
-    case PileGroup::Reserve: return std::clamp(table.Param(gp::Reserves), 0, MaxReserves);
-  }
-  return 0;
-}
 
 struct PileLine {
   PileRef pile;
@@ -40,7 +31,7 @@ std::optional<std::string> ParsePileLine(const Table& table, const std::string& 
     return "expected a pile name, its cards and their face digits";
   }
   const std::optional<PileRef> pile = ParsePileName(name);
-  if (!pile || pile->index >= GroupCount(table, pile->group)) return "no pile " + name + " in this game";
+  if (!pile || pile->index >= GamePileCount(table, pile->group)) return "no pile " + name + " in this game";
   parsed.pile = *pile;
   if (parsed.cards.size() % CodeWidth != 0 ||
       parsed.cards.find_first_not_of("0123456789") != std::string::npos) {
@@ -53,13 +44,12 @@ std::optional<std::string> ParsePileLine(const Table& table, const std::string& 
 }
 
 std::optional<std::string> ParsePass(const std::string& value, int& pass) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (value.empty() || error != std::errc() || end != value.data() + value.size() || number < 0 ||
-      number > 32767) {
+  constexpr long long MostPasses = 32767;
+  long long number = 0;
+  if (value.starts_with('+') || !ParseInteger(value, number) || number < 0 || number > MostPasses) {
     return "bad pass count " + value;
   }
-  pass = number;
+  pass = static_cast<int>(number);
   return std::nullopt;
 }
 }  // namespace
