@@ -26,7 +26,7 @@ constexpr Sample WonSamples[] = {
     {6, 1},   // FreeCell
     {7, 2},   // Baker's Game
     {8, 2},   // Yukon
-    {10, 3},  // Canfield
+    {10, 5},  // Canfield
     {13, 3},  // Beleaguered Castle
     {15, 4},  // Scorpion
 };
