@@ -7,11 +7,13 @@
 #include <chrono>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "core/text.h"
 #include "deal/headless_game.h"
 #include "games/game_catalogue.h"
 #include "games/catalogue_reader.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr char Usage[] =
     "usage: quillon-solvability --catalogue GAMES.DAT --out FILE --deals N [--games G,G,...] "
     "[--nodes K] [--ms T] [--threads J]\n";
+constexpr long long MaxDeals = 1000000;
+constexpr long long MaxThreads = 64;
 
 struct DealResult {
   SolveAnswer answer = SolveAnswer::Unknown;
@@ -83,47 +87,105 @@ std::optional<SolvabilityRow> MeasureGame(const std::string& catalogue, int game
 }  // namespace
 }  // namespace quillon
 
+namespace quillon {
+namespace {
+// The whole text as a number from `low` up, or none.
+std::optional<long long> Number(const std::string& text, long long low) {
+  long long value = 0;
+  if (!ParseInteger(text, value) || value < low) return std::nullopt;
+  return value;
+}
+
+std::optional<std::vector<int>> GameList(const std::string& text) {
+  std::vector<int> games;
+  std::istringstream list(text);
+  for (std::string g; std::getline(list, g, ',');) {
+    const auto number = Number(g, 0);
+    if (!number || *number >= FirstNonCatalogueNumber) return std::nullopt;
+    games.push_back(static_cast<int>(*number));
+  }
+  if (games.empty()) return std::nullopt;
+  return games;
+}
+
+struct Options {
+  std::string catalogue;
+  std::string out;
+  int deals = 0;
+  std::optional<std::vector<int>> games;
+  SolveBudget budget;
+  int threads = 1;
+};
+
+std::optional<Options> ParseOptions(int argc, char** argv) {
+  std::map<std::string, std::string> given;
+  for (int i = 1; i < argc; i += 2) {
+    if (i + 1 >= argc || given.contains(argv[i])) return std::nullopt;
+    given[argv[i]] = argv[i + 1];
+  }
+  Options options;
+  for (const auto& [name, value] : given) {
+    std::optional<long long> number;
+    if (name == "--catalogue") {
+      options.catalogue = value;
+    } else if (name == "--out") {
+      options.out = value;
+    } else if (name == "--games") {
+      if (!(options.games = GameList(value))) return std::nullopt;
+    } else if (!(number = Number(value, 1))) {
+      return std::nullopt;
+    } else if (name == "--deals") {
+      options.deals = static_cast<int>(std::min<long long>(*number, MaxDeals));
+    } else if (name == "--nodes") {
+      options.budget.nodes = *number;
+    } else if (name == "--ms") {
+      options.budget.time = std::chrono::milliseconds(*number);
+    } else if (name == "--threads") {
+      options.threads = static_cast<int>(std::min<long long>(*number, MaxThreads));
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (options.catalogue.empty() || options.out.empty() || options.deals == 0) return std::nullopt;
+  return options;
+}
+}  // namespace
+}  // namespace quillon
+
 int main(int argc, char** argv) {
   using namespace quillon;
-  std::map<std::string, std::string> options;
-  for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
-  if (argc % 2 == 0 || !options.contains("--catalogue") || !options.contains("--out") ||
-      !options.contains("--deals")) {
+  const std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options) {
     std::cerr << Usage;
     return 2;
   }
   Table table;
-  if (const auto error = ReadCatalogue(table, options["--catalogue"])) {
+  if (const auto error = ReadCatalogue(table, options->catalogue)) {
     std::cerr << "quillon-solvability: " << *error << '\n';
     return 1;
   }
   std::vector<int> games;
-  if (options.contains("--games")) {
-    std::istringstream list(options["--games"]);
-    for (std::string g; std::getline(list, g, ',');) games.push_back(std::stoi(g));
+  if (options->games) {
+    games = *options->games;
   } else {
     for (const std::string& line : table.mainGame.GameCatalogue) games.push_back(CatalogueLineNumber(line));
   }
-  SolveBudget budget;
-  if (options.contains("--nodes")) budget.nodes = std::stoll(options["--nodes"]);
-  if (options.contains("--ms")) budget.time = std::chrono::milliseconds(std::stoll(options["--ms"]));
-  const int threads = options.contains("--threads") ? std::stoi(options["--threads"]) : 1;
-  const int deals = std::stoi(options["--deals"]);
   std::vector<std::string> rows;
-  if (const auto error = ReadRows(options["--out"], rows)) {
+  if (const auto error = ReadRows(options->out, rows)) {
     std::cerr << "quillon-solvability: " << *error << '\n';
     return 1;
   }
   for (int game : games) {
-    const auto row = MeasureGame(options["--catalogue"], game, deals, budget, threads);
+    const auto row = MeasureGame(options->catalogue, game, options->deals, options->budget, options->threads);
     if (!row) {
       std::cerr << "quillon-solvability: game " << game << " cannot be searched; left out\n";
       continue;
     }
-    std::erase_if(rows, [&](const std::string& r) { return r.substr(0, r.find('\t')) == std::to_string(game); });
+    const std::string key = std::to_string(game) + '\t';
+    std::erase_if(rows, [&](const std::string& r) { return r.starts_with(key); });
     rows.push_back(RowText(*row));
     std::cout << RowText(*row) << std::endl;
-    if (const auto error = WriteRows(options["--out"], rows)) {
+    if (const auto error = WriteRows(options->out, rows)) {
       std::cerr << "quillon-solvability: " << *error << '\n';
       return 1;
     }
