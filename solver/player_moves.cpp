@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/pile_geometry.h"
 #include "solver/game_piles.h"
+#include "solver/stock_circle.h"
 
 namespace quillon {
 
@@ -122,7 +123,13 @@ class MoveCollector {
     }
   }
 
+  // On the circle of an unlimited stock a press leads to a position counted as this one;
+  // instead every waste card of the circle is offered with the presses that bring it up.
   void CollectStock() {
+    if (OnTheCircle(table_)) {
+      CollectAroundTheCircle();
+      return;
+    }
     const bool stockLeft = !table_.piles.StockList[StockIndex].empty();
     const bool wasteLeft = !table_.piles.StockList[WasteIndex].empty();
     // A press that changes nothing (no pass left, a row refused) is found when it is played.
@@ -144,6 +151,21 @@ class MoveCollector {
       return true;
     }
     return false;
+  }
+
+  void CollectAroundTheCircle() {
+    Table turned = table_;
+    const std::string start = table_.piles.StockList[WasteIndex];
+    for (int presses = 1; presses <= CardCodeCount; ++presses) {
+      ApplyMove(turned, {SolverMove::Kind::Stock, TheStock, 0, TheStock});
+      if (turned.piles.StockList[WasteIndex] == start) return;  // once round
+      MoveCollector there(turned, previous_);
+      there.FromPile(TheWaste);
+      for (Ranked& r : there.moves_) {
+        r.move.presses = presses;
+        Add(r.priority + StockPriority, r.move);
+      }
+    }
   }
 
   std::vector<SolverMove> Sorted() {

@@ -5,6 +5,7 @@
 
 #include "engine/codes/stock_turning.h"
 #include "solver/game_piles.h"
+#include "solver/stock_circle.h"
 
 namespace quillon {
 
@@ -42,10 +43,23 @@ std::uint64_t GroupHash(const Table& table, PileGroup group, bool asSet) {
   for (std::uint64_t pile : piles) h = Mix(h, pile);
   return h;
 }
+std::uint64_t StockHash(const Table& table) {
+  if (!StockTurnsInACircle(table)) return GroupHash(table, PileGroup::Stock, false);
+  const PileString& stock = table.piles.StockList[StockIndex];
+  const PileString& waste = table.piles.StockList[WasteIndex];
+  const int drawn = CardCount(waste);
+  const int left = CardCount(stock);
+  // The circle in the order the cards are turned: the waste from its bottom, then the stock
+  // from its top.
+  std::uint64_t h = 0x5151;
+  for (int k = 0; k < drawn; ++k) h = Mix(h, static_cast<std::uint64_t>(CardAt(waste, k)));
+  for (int k = left - 1; k >= 0; --k) h = Mix(h, static_cast<std::uint64_t>(CardAt(stock, k)));
+  return Mix(h, OnTheCircle(table) ? 0xC1C1E : static_cast<std::uint64_t>(drawn));
+}
 }  // namespace
 
 std::uint64_t PositionHash(const Table& table, const PileSymmetry& symmetry) {
-  std::uint64_t h = GroupHash(table, PileGroup::Stock, false);
+  std::uint64_t h = StockHash(table);
   h = Mix(h, GroupHash(table, PileGroup::Foundation, false));
   h = Mix(h, GroupHash(table, PileGroup::Tableau, symmetry.columns));
   h = Mix(h, GroupHash(table, PileGroup::Reserve, symmetry.reserves));

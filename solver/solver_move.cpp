@@ -6,15 +6,18 @@
 
 namespace quillon {
 
-std::string ScriptLine(const SolverMove& move) {
+std::vector<std::string> ScriptLines(const SolverMove& move) {
   switch (move.kind) {
-    case SolverMove::Kind::Drag:
-      return "drag " + PileName(move.from) + ' ' + std::to_string(move.depth) + ' ' +
-             PileName(move.to);
+    case SolverMove::Kind::Drag: {
+      std::vector<std::string> lines(static_cast<std::size_t>(move.presses), "stock");
+      lines.push_back("drag " + PileName(move.from) + ' ' + std::to_string(move.depth) + ' ' +
+                      PileName(move.to));
+      return lines;
+    }
     case SolverMove::Kind::Click:
-      return "click " + PileName(move.from);
+      return {"click " + PileName(move.from)};
     case SolverMove::Kind::Stock:
-      return "stock";
+      return {"stock"};
   }
   return {};
 }
@@ -25,6 +28,7 @@ void ApplyMove(Table& table, const SolverMove& move) {
   PointerInput input(engine);
   switch (move.kind) {
     case SolverMove::Kind::Drag:
+      for (int press = 0; press < move.presses; ++press) ClickStock(input, table);
       DragCard(input, table, move.from, move.depth, move.to);
       return;
     case SolverMove::Kind::Click:

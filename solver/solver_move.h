@@ -2,6 +2,7 @@
 // One action of the solver: what a player does with the mouse, as a line of a quillon-play
 // script, and that action carried out on a table through the engine's own pointer handling.
 #include <string>
+#include <vector>
 
 #include "core/table.h"
 
@@ -17,12 +18,14 @@ struct SolverMove {
   PileRef from = TheStock;
   int depth = 0;
   PileRef to = TheStock;
+  int presses = 0;  // Drag: presses on the stock made first (a waste card further round)
 
   bool operator==(const SolverMove&) const = default;
 };
 
-// The move as a quillon-play command: "drag Fila03 2 Dest01", "click Fila05", "stock".
-std::string ScriptLine(const SolverMove& move);
+// The move as quillon-play commands: "drag Fila03 2 Dest01", "click Fila05", "stock"; a
+// drag after presses on the stock is that many "stock" lines before it.
+std::vector<std::string> ScriptLines(const SolverMove& move);
 
 // Makes the move on the table as a player's gestures, with automatic play off, followed by
 // everything the game does after a release (filling spaces, turning cards up, the end of the

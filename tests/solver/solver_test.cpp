@@ -53,7 +53,9 @@ TEST(Solver, EveryWinningLineReplaysToAWonGame) {
     const auto replay = Dealt(s.game, s.deal);
     std::ostringstream out;
     for (const SolverMove& move : result.moves) {
-      ASSERT_FALSE(replay->Run(ScriptLine(move), out).has_value()) << ScriptLine(move);
+      for (const std::string& line : ScriptLines(move)) {
+        ASSERT_FALSE(replay->Run(line, out).has_value()) << line;
+      }
     }
     ASSERT_FALSE(replay->Run("dump", out).has_value());
     EXPECT_NE(out.str().find("won=1\n"), std::string::npos) << out.str();

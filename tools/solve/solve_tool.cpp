@@ -126,7 +126,9 @@ int WriteScript(const std::string& path, int game, long long deal, const SolveRe
   }
   std::ofstream file(path);
   file << "# game " << game << " deal " << deal << ": a winning line found by quillon-solve\n";
-  for (const SolverMove& move : result.moves) file << ScriptLine(move) << '\n';
+  for (const SolverMove& move : result.moves) {
+    for (const std::string& line : ScriptLines(move)) file << line << '\n';
+  }
   file << "dump\n";
   if (!file.flush()) {
     err << "quillon-solve: cannot write the script " << path << '\n';
