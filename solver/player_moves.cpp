@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/pile_geometry.h"
 #include "solver/game_piles.h"
+#include "solver/position_hash.h"
 #include "solver/stock_circle.h"
 
 namespace quillon {
@@ -138,13 +139,18 @@ class MoveCollector {
     }
   }
 
-  // A drag to a foundation of a card of the lowest rank still in play, where such a card
-  // goes up for good: no line is lost by playing it at once.
+  // A drag to a foundation of a column's or reserve's card of the lowest rank still in play,
+  // where such a card goes up for good: no line is lost by playing it at once.
   bool SafeFoundationMove(SolverMove& move) const {
     if (!LowestCardsGoUpForGood(table_)) return false;
     const int lowest = LowestRankInPlay(table_);
     for (const Ranked& r : moves_) {
-      if (r.move.to.group != PileGroup::Foundation || r.move.depth != 0) continue;
+      // A waste card stays a choice: taking it out shifts which cards a stock turned several at
+      // a time brings up.
+      if (r.move.to.group != PileGroup::Foundation || r.move.depth != 0 ||
+          r.move.from.group == PileGroup::Stock) {
+        continue;
+      }
       const CardCode card = TopCode(table_.piles.Pile(r.move.from));
       if (CardRank(card) != lowest) continue;
       move = r.move;
@@ -255,15 +261,23 @@ class MoveCollector {
   std::vector<PileRef> targets_;
   std::vector<Ranked> moves_;
 };
+
+// Whether the move changes the table when it is played: a move offered alone must, or the
+// position would be left with no move at all.
+bool Changes(const Table& table, const SolverMove& move) {
+  Table played = table;
+  ApplyMove(played, move);
+  return PositionHash(played, {}) != PositionHash(table, {});
+}
 }  // namespace
 
 std::vector<SolverMove> PlayerMoves(Table& table, const PreviousMove& previous) {
   MoveCollector collector(table, previous);
   SolverMove turnUp;
-  if (collector.FaceDownTop(turnUp)) return {turnUp};
+  if (collector.FaceDownTop(turnUp) && Changes(table, turnUp)) return {turnUp};
   collector.CollectDrags();
   SolverMove safe;
-  if (collector.SafeFoundationMove(safe)) return {safe};
+  if (collector.SafeFoundationMove(safe) && Changes(table, safe)) return {safe};
   collector.CollectStock();
   return collector.Sorted();
 }
