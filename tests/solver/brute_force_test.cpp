@@ -20,6 +20,7 @@ constexpr int KlondikeDrawThree = 1;
 constexpr int BeleagueredCastle = 13;
 constexpr int SmallColumns = 3;
 constexpr int HighestRank = 4;  // the twos to the fours: twelve cards
+constexpr int KlondikeHighestRank = 3;  // the Aces to the threes: twelve cards
 constexpr long long BruteForceLimit = 300000;
 
 // Beleaguered Castle cut down: three columns holding the twos to the fives of the deal, in
@@ -40,14 +41,14 @@ void CutDown(Table& table) {
   }
 }
 
-// Klondike (draw three) cut down: the Aces to the fours of the deal, two to each of three
+// Klondike (draw three) cut down: the Aces to the threes of the deal, two to each of three
 // columns (the lower one face down) and the rest in the stock.
 void CutDownKlondike(Table& table) {
   std::vector<CardCode> cards;
   for (PileGroup group : {PileGroup::Stock, PileGroup::Tableau}) {
     for (PileString& pile : table.piles.List(group)) {
       for (int k = 0; k < CardCount(pile); ++k) {
-        if (CardRank(CardAt(pile, k)) <= HighestRank) cards.push_back(CardAt(pile, k));
+        if (CardRank(CardAt(pile, k)) <= KlondikeHighestRank) cards.push_back(CardAt(pile, k));
       }
       pile.clear();
     }
