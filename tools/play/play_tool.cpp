@@ -9,12 +9,12 @@
 #include <ostream>
 #include <sstream>
 
-#include "core/card_size.h"
 #include "core/text.h"
 #include "deal/deal_number.h"
 #include "engine/history_commands.h"
 #include "engine/scoring.h"
 #include "games/game_catalogue.h"
+#include "solver/player_gestures.h"
 #include "tools/deal/deal_tool.h"
 
 namespace quillon {
@@ -22,10 +22,6 @@ namespace quillon {
 namespace {
 constexpr char Usage[] =
     "usage: quillon-play --catalogue GAMES.DAT --game G --deal N [--script FILE]\n";
-// How far inside a card the pointer presses it.
-constexpr int PressInset = 2;
-// A drag passes through this many points on its way to the release.
-constexpr int DragSteps = 4;
 
 std::optional<long long> ParseNumber(std::string_view text, long long low, long long high) {
   long long value = 0;
@@ -58,11 +54,6 @@ std::vector<std::string> Words(std::string_view line) {
   return words;
 }
 
-CardRect RectAt(const Table& table, PileRef pile, int index) {
-  const CardSizeClass size = CurrentCardSize(table);
-  const PilePoint p = CardPosition(table, pile, index, size.width, size.height);
-  return {p.x, p.y, p.x + size.width, p.y + size.height};
-}
 }  // namespace
 
 std::optional<std::string> PlaySession::Start(const std::string& catalogue, int game,
@@ -73,24 +64,7 @@ std::optional<std::string> PlaySession::Start(const std::string& catalogue, int 
 }
 
 PilePoint PlaySession::CardPoint(PileRef pile, int depth) const {
-  const int count = CardCount(table.piles.Pile(pile));
-  if (count == 0) {
-    const CardRect base = TopCardRect(table, pile);
-    return {base.left + PressInset, base.top + PressInset};
-  }
-  const int index = count - 1 - depth;
-  const CardRect r = RectAt(table, pile, index);
-  // The first point of the card that no card above it covers.
-  const std::array<PilePoint, 5> tries = {{{r.left + PressInset, r.top + PressInset},
-                                           {r.right - PressInset, r.top + PressInset},
-                                           {r.left + PressInset, r.bottom - PressInset},
-                                           {r.right - PressInset, r.bottom - PressInset},
-                                           {(r.left + r.right) / 2, (r.top + r.bottom) / 2}}};
-  for (const PilePoint& p : tries) {
-    const PileHit hit = PileAt(table, p.x, p.y, true);
-    if (hit.pile == pile && hit.index == index) return p;
-  }
-  return tries.front();
+  return GesturePoint(table, pile, depth);
 }
 
 std::string PlaySession::Dump() const {
@@ -144,14 +118,7 @@ std::optional<std::string> PlaySession::Run(std::string_view line, std::ostream&
     int depth = 0;
     if (auto e = ReadPile(*this, w[1], pile)) return e;
     if (auto e = ReadDepth(*this, pile, w.size() == 3 ? w[2] : "0", false, depth)) return e;
-    const PilePoint p = CardPoint(pile, depth);
-    input.TablePress(button, p.x, p.y);
-    input.TableRelease(button, p.x, p.y);
-    if (twice) {
-      input.TableDoubleClick(p.x, p.y);
-      input.TablePress(button, p.x, p.y);
-      input.TableRelease(button, p.x, p.y);
-    }
+    ClickPile(input, table, pile, depth, button, twice);
     return std::nullopt;
   };
   const auto plain = [&](auto action) -> std::optional<std::string> {
@@ -170,25 +137,11 @@ std::optional<std::string> PlaySession::Run(std::string_view line, std::ostream&
     if (auto e = ReadPile(*this, w[1], from)) return e;
     if (auto e = ReadDepth(*this, from, w[2], true, depth)) return e;
     if (auto e = ReadPile(*this, w[3], to)) return e;
-    const PilePoint press = CardPoint(from, depth);
-    const CardRect card = RectAt(table, from, CardCount(table.piles.Pile(from)) - 1 - depth);
-    const int toCount = CardCount(table.piles.Pile(to));
-    const CardRect place = toCount == 0 ? TopCardRect(table, to) : RectAt(table, to, toCount);
-    const PilePoint release{place.left + press.x - card.left, place.top + press.y - card.top};
-    input.TablePress(PointerButton::Left, press.x, press.y);
-    for (int step = 1; step <= DragSteps; ++step) {
-      input.TableMove(press.x + (release.x - press.x) * step / DragSteps,
-                      press.y + (release.y - press.y) * step / DragSteps, true);
-    }
-    input.TableRelease(PointerButton::Left, release.x, release.y);
+    DragCard(input, table, from, depth, to);
     return std::nullopt;
   }
   if (verb == "stock") {
-    return plain([&] {
-      const PilePoint p = CardPoint({PileGroup::Stock, StockIndex}, 0);
-      input.TablePress(PointerButton::Left, p.x, p.y);
-      input.TableRelease(PointerButton::Left, p.x, p.y);
-    });
+    return plain([&] { ClickStock(input, table); });
   }
   if (verb == "undo") return plain([&] { Undo(engine); });
   if (verb == "redo") return plain([&] { Redo(engine); });
