@@ -8,7 +8,7 @@
 #include "core/pile_string.h"
 #include "engine/autoplay.h"
 #include "engine/pile_geometry.h"
-#include "tests/drawing/drawing_fixture.h"
+#include "tests/render/drawing/drawing_fixture.h"
 
 namespace quillon::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/text.h"
 #include "games/catalogue_reader.h"
 #include "games/game_catalogue.h"
-#include "tests/layout/layout_checks.h"
+#include "tests/games/layout/layout_checks.h"
 
 namespace quillon {
 namespace {

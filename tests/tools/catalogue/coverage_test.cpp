@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/catalogue/fixture_paths.h"
+#include "tests/tools/catalogue/fixture_paths.h"
 
 namespace quillon::catalogue {
 namespace {

@@ -1,4 +1,4 @@
-// The recorded play corpus (tests/play/recorded): the built quillon-play runs every recorded
+// The recorded play corpus (tests/tools/play/recorded): the built quillon-play runs every recorded
 // script and must print exactly what it printed when the script was recorded, byte for byte,
 // with nothing on the error stream. A difference names the script, the output line, the dump
 // it belongs to and the script line of that dump.

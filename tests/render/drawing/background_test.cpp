@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <fstream>
 
-#include "tests/drawing/drawing_fixture.h"
+#include "tests/render/drawing/drawing_fixture.h"
 
 namespace quillon::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/drawing/drawing_fixture.h"
+#include "tests/render/drawing/drawing_fixture.h"
 
 #include <cstdlib>
 

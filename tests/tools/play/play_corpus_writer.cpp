@@ -1,4 +1,4 @@
-// Writes the scripts of the recorded play corpus (tests/play/recorded): for every game of the
+// Writes the scripts of the recorded play corpus (tests/tools/play/recorded): for every game of the
 // catalogue two scripts of random but plausible commands, and scripts that win a deal where
 // the tests' own players win one. Every command is played on a live table while the script is
 // written, so that drags start at face-up cards and mostly aim where a card could go. The seed

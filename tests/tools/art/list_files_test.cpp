@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "tests/art/art_fixture.h"
+#include "tests/tools/art/art_fixture.h"
 
 namespace quillon::art {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_params.h"
-#include "tests/catalogue/fixture_paths.h"
+#include "tests/tools/catalogue/fixture_paths.h"
 
 namespace quillon::catalogue {
 namespace {

@@ -10,7 +10,7 @@
 #include "render/deck_folders.h"
 #include "render/device_pixels.h"
 #include "render/svg_card_source.h"
-#include "tests/drawing/drawing_fixture.h"
+#include "tests/render/drawing/drawing_fixture.h"
 
 namespace quillon::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QtEndian>
 
-#include "tests/art/art_fixture.h"
+#include "tests/tools/art/art_fixture.h"
 
 namespace quillon::art {
 namespace {

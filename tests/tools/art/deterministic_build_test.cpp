@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "tests/art/art_fixture.h"
+#include "tests/tools/art/art_fixture.h"
 
 namespace quillon::art {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/catalogue/fixture_paths.h"
+#include "tests/tools/catalogue/fixture_paths.h"
 
 namespace quillon::catalogue {
 namespace {

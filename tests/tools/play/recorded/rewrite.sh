@@ -2,7 +2,7 @@
 # Writes the recorded play corpus again: the scripts from quillon_play_corpus_writer, then the
 # output of quillon-play for each. Run it only when the player's behaviour is meant to change,
 # and review the difference before committing it.
-#   tests/play/recorded/rewrite.sh [BUILD_DIR]      (default: build)
+#   tests/tools/play/recorded/rewrite.sh [BUILD_DIR]      (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
