@@ -8,6 +8,7 @@
 #                     each for SECONDS (default 60); a finding fails
 #   ./build.sh sanitize  build the engine and its tests with ASan and UBSan (into
 #                     ./build-sanitize, without the window) and run those tests
+#   ./build.sh format   check that every C++ file is laid out as .clang-format says
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -40,6 +41,12 @@ install_packages() {
 }
 
 deps() { install_packages "${PACKAGES[@]}"; }
+
+# Every tracked C++ file as clang-format lays it out (Debian 12's clang-format 14).
+check_format() {
+  install_packages clang-format
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+}
 
 build() {
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -96,5 +103,6 @@ case "${1:-}" in
   test) deps; build; run_tests ;;
   fuzz) deps; fuzz "${2:-60}" ;;
   sanitize) deps; sanitize ;;
-  *) echo "usage: $0 run|test|deps|build|fuzz [SECONDS]|sanitize" >&2; exit 2 ;;
+  format) check_format ;;
+  *) echo "usage: $0 run|test|deps|build|fuzz [SECONDS]|sanitize|format" >&2; exit 2 ;;
 esac

@@ -14,10 +14,10 @@
 #include "app/window_texts.h"
 #include "core/text.h"
 #include "deal/new_deal.h"
+#include "deal/random_generator.h"
 #include "engine/game_clock.h"
 #include "engine/game_end.h"
 #include "engine/scoring.h"
-#include "deal/random_generator.h"
 #include "games/catalogue_reader.h"
 #include "games/game_catalogue.h"
 #include "platform/event_wait.h"
@@ -118,8 +118,10 @@ void TfrmMain::StartUpFailureSink::InfoMessage(const std::string& text) {
 bool TfrmMain::Initialise() {
   if (!libraries_.OpenMainLibrary(startUpFailure_)) return false;
   QImage icon;
-  if (loader_.LoadResourceBitmap(icon, "PROGRAM_ICON")) QApplication::setWindowIcon(QPixmap::fromImage(icon));
-  for (int flag : {GameInProgress, ClockRunning, WinAnimationRunning, EndCheckPending}) table_.stateFlags.Set(flag, 0);
+  if (loader_.LoadResourceBitmap(icon, "PROGRAM_ICON"))
+    QApplication::setWindowIcon(QPixmap::fromImage(icon));
+  for (int flag : {GameInProgress, ClockRunning, WinAnimationRunning, EndCheckPending})
+    table_.stateFlags.Set(flag, 0);
   table_.stateFlags.Set(FirstActivationPending, 1);
 
   const LoadedSettings loaded = LoadSettings(profile_, table_);
@@ -168,7 +170,8 @@ bool TfrmMain::Initialise() {
 void TfrmMain::RestoreAndShow() {
   const QSize screen = platform::ScreenSizeOf(this);
   const WindowPlacement placement = LoadWindowPlacement(profile_, screen.width(), screen.height());
-  setGeometry(placement.left, placement.top, std::max(placement.width, 200), std::max(placement.height, 150));
+  setGeometry(placement.left, placement.top, std::max(placement.width, 200),
+              std::max(placement.height, 150));
   if (placement.maximized) {
     showMaximized();
   } else {
@@ -191,8 +194,9 @@ void TfrmMain::FirstActivation() {
   StatisticsHousekeeping();
   int game = std::atoi(table_.Read(pos::GameNumber).c_str());
   if (CatalogueIndex(table_.mainGame, game) < 0) {
-    game = CatalogueIndex(table_.mainGame, DefaultGame) >= 0 ? DefaultGame
-                                                             : CatalogueLineNumber(table_.mainGame.GameCatalogue.front());
+    game = CatalogueIndex(table_.mainGame, DefaultGame) >= 0
+               ? DefaultGame
+               : CatalogueLineNumber(table_.mainGame.GameCatalogue.front());
   }
   table_.Write(pos::GameNumber, std::to_string(game));
   table_.Write(pos::GameName, GameName(table_.mainGame, game));
@@ -245,7 +249,8 @@ void TfrmMain::StartGame(DealChoice choice) {
   presenter_.AnimateDeal();
   ShowScore();
   UpdatePlayCommands();
-  platform::WaitWithMessages([this] { return table_.mainGame.Word(word::DealDrawn) != 0; }, DealDrawnLimit);
+  platform::WaitWithMessages([this] { return table_.mainGame.Word(word::DealDrawn) != 0; },
+                             DealDrawnLimit);
   // The clock starts when the deal is shown.
   if (!table_.stateFlags.IsSet(ClockRunning)) StartClock(0);
   if (!firstTableDrawn_) {
@@ -258,7 +263,8 @@ void TfrmMain::StartClock(long long secondsAlready) {
   // The clock counts from a time of day (so it keeps its rule at midnight); a resumed game's
   // clock starts as many seconds back as the game had run.
   const long long now = QTime::currentTime().msecsSinceStartOfDay() / 1000;
-  gameStartSecond_ = static_cast<int>(((now - secondsAlready) % SecondsPerDay + SecondsPerDay) % SecondsPerDay);
+  gameStartSecond_ =
+      static_cast<int>(((now - secondsAlready) % SecondsPerDay + SecondsPerDay) % SecondsPerDay);
   clockStarted_ = true;
   table_.stateFlags.Set(ClockRunning, 1);
   timer1_.start();
@@ -337,7 +343,8 @@ void TfrmMain::NewGameCommand() {
   if (table_.Param(gp::Cards) == 0) {
     // Nothing dealt yet (the choose-a-game dialog was cancelled): the current game is loaded first.
     const int game = std::atoi(table_.Read(pos::GameNumber).c_str());
-    OpenChosenGame(game, GameName(table_.mainGame, game), TrimRightBlanks(table_.Read(pos::PlayerName)), false);
+    OpenChosenGame(game, GameName(table_.mainGame, game),
+                   TrimRightBlanks(table_.Read(pos::PlayerName)), false);
     return;
   }
   if (!AbandonGameInProgress()) return;
@@ -363,8 +370,8 @@ void TfrmMain::OpenGameCommand() {
   OpenChosenGame(chosen->number, chosen->name, player, setup_.chooseGame != nullptr);
 }
 
-bool TfrmMain::OpenChosenGame(int gameNumber, const std::string& gameName, const std::string& playerName,
-                              bool saveChoice) {
+bool TfrmMain::OpenChosenGame(int gameNumber, const std::string& gameName,
+                              const std::string& playerName, bool saveChoice) {
   platform::WaitCursor hourglass;
   const bool otherGame = gameNumber != std::atoi(table_.Read(pos::GameNumber).c_str());
   const bool otherPlayer = playerName != TrimRightBlanks(table_.Read(pos::PlayerName));
@@ -401,8 +408,10 @@ void TfrmMain::ShowAbout() {
   box.setWindowTitle(QStringLiteral("About ") + Q(ProgramName));
   QImage picture;
   if (loader_.LoadResourceBitmap(picture, "ABOUT")) box.setIconPixmap(QPixmap::fromImage(picture));
-  box.setText(Q(ProgramName) + QStringLiteral(" ") + Q(ProgramVersion) +
-              QStringLiteral("\nFreeware version\n\nA patience program: one table for a whole catalogue of games."));
+  box.setText(
+      Q(ProgramName) + QStringLiteral(" ") + Q(ProgramVersion) +
+      QStringLiteral(
+          "\nFreeware version\n\nA patience program: one table for a whole catalogue of games."));
   box.exec();
 }
 

@@ -33,18 +33,18 @@
 #include "render/resource_libraries.h"
 #include "render/resource_loader.h"
 #include "store/data_folder.h"
+#include "store/player_files_updater.h"
 #include "store/profile_file.h"
 #include "store/settings_keys.h"
 #include "store/statistics_files.h"
+#include "store/statistics_players.h"
 #include "ui/advanced_form.h"
 #include "ui/advice_dialog.h"
 #include "ui/dialog_message_sink.h"
 #include "ui/frm_customize.h"
-#include "store/player_files_updater.h"
 #include "ui/frm_open_game.h"
 #include "ui/frm_players.h"
 #include "ui/help_window.h"
-#include "store/statistics_players.h"
 
 namespace quillon {
 
@@ -55,7 +55,8 @@ struct MainWindowSetup {
   ProgramFolder program;
   std::filesystem::path dataFolder;  // ends with "/"
   AskOkCancel ask;                   // empty: a real OK/Cancel box
-  std::function<std::optional<ChosenGame>(const TMainGame&, int current)> chooseGame;  // empty: the list
+  std::function<std::optional<ChosenGame>(const TMainGame&, int current)>
+      chooseGame;  // empty: the list
   // Runs the customize dialog and gives its result; empty: exec() (tests drive the dialog).
   std::function<int(TfrmCustomize_Freeware&)> runCustomize;
   std::function<std::optional<long long>(long long)> chooseColour;  // empty: the colour dialog
@@ -246,7 +247,8 @@ class TfrmMain : public C_TAdvancedForm<QMainWindow>, private TableFrame {
   bool clockStarted_ = false;
   std::unique_ptr<TfrmOpenGame> openGame_;
   std::unique_ptr<TfrmHelp> help_;
-  // Ends of games go on to the statistics (when wired) and bring the choose-a-game dialog after a win.
+  // Ends of games go on to the statistics (when wired) and bring the choose-a-game dialog after a
+  // win.
   class GameEndWatcher : public GameResultRecorder {
    public:
     explicit GameEndWatcher(TfrmMain& form) : form_(form) {}

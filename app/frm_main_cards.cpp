@@ -65,8 +65,8 @@ void TfrmMain::SharpenCardsNow() {
 
 void TfrmMain::CustomizeCommand() {
   if (presenter_.Carrying()) return;
-  TfrmCustomize_Freeware dialog({table_, profile_, loader_, messages_, setup_.dataFolder, setup_.chooseColour},
-                                this);
+  TfrmCustomize_Freeware dialog(
+      {table_, profile_, loader_, messages_, setup_.dataFolder, setup_.chooseColour}, this);
   if (setup_.runCustomize) {
     setup_.runCustomize(dialog);
   } else {

@@ -31,14 +31,17 @@ void TfrmMain::CreateMenus() {
       ->setStatusTip("Deal a new game");
   AddCommand(file, "mnuRestartGame", "&Restart game", {}, &TfrmMain::RestartGameCommand)
       ->setStatusTip("Deal the same game again");
-  AddCommand(file, "mnuSelectGameNumber", "S&elect a game number...", {}, &TfrmMain::SelectDealNumberCommand)
+  AddCommand(file, "mnuSelectGameNumber", "S&elect a game number...", {},
+             &TfrmMain::SelectDealNumberCommand)
       ->setStatusTip("Deal the game of a given number");
   AddCommand(file, "mnuOpenGame", "&Open a game...", QKeySequence(Qt::CTRL | Qt::Key_F12),
              &TfrmMain::OpenGameCommand)
       ->setStatusTip("Choose a game to play");
-  AddCommand(file, "mnuQuitGame", "&Quit game", {}, &TfrmMain::QuitGameCommand)->setStatusTip("Give up this game");
+  AddCommand(file, "mnuQuitGame", "&Quit game", {}, &TfrmMain::QuitGameCommand)
+      ->setStatusTip("Give up this game");
   file->addSeparator();
-  AddCommand(file, "mnuPlayers", "&Players...", QKeySequence(Qt::CTRL | Qt::Key_L), &TfrmMain::PlayersCommand)
+  AddCommand(file, "mnuPlayers", "&Players...", QKeySequence(Qt::CTRL | Qt::Key_L),
+             &TfrmMain::PlayersCommand)
       ->setStatusTip("Choose, add, rename or delete players");
   file->addSeparator();
   AddCommand(file, "mnuExit", "E&xit", {}, nullptr)->setStatusTip("Close the program");
@@ -49,7 +52,8 @@ void TfrmMain::CreateMenus() {
   AddCommand(game, "mnuUndo", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), &TfrmMain::UndoCommand);
   AddCommand(game, "mnuRedo", "&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), &TfrmMain::RedoCommand);
   game->addSeparator();
-  AddCommand(game, "mnuAutoplay", "Auto&play", Qt::Key_F7, &TfrmMain::AutoplayCommand)->setCheckable(true);
+  AddCommand(game, "mnuAutoplay", "Auto&play", Qt::Key_F7, &TfrmMain::AutoplayCommand)
+      ->setCheckable(true);
   game->addSeparator();
   AddCommand(game, "mnuInsertBookmark", "Insert &bookmark", {}, &TfrmMain::InsertBookmarkCommand);
   AddCommand(game, "mnuGotoBookmark", "Go &to bookmark", {}, &TfrmMain::GoToBookmarkCommand);
@@ -57,7 +61,8 @@ void TfrmMain::CreateMenus() {
   AddCommand(game, "mnuStatistics", "&Statistics...", {}, &TfrmMain::StatisticsCommand)
       ->setStatusTip("Your statistics of this game and of all games");
   // Until a game is dealt there is nothing to take back, mark or play.
-  for (const char* name : {"mnuUndo", "mnuRedo", "mnuAutoplay", "mnuInsertBookmark", "mnuGotoBookmark"}) {
+  for (const char* name :
+       {"mnuUndo", "mnuRedo", "mnuAutoplay", "mnuInsertBookmark", "mnuGotoBookmark"}) {
     Action(QString::fromLatin1(name))->setEnabled(false);
   }
 
@@ -76,11 +81,14 @@ void TfrmMain::CreateMenus() {
   });
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-  AddCommand(tools, "mnuCustomize", "C&ustomize...", QKeySequence(Qt::CTRL | Qt::Key_U), &TfrmMain::CustomizeCommand);
+  AddCommand(tools, "mnuCustomize", "C&ustomize...", QKeySequence(Qt::CTRL | Qt::Key_U),
+             &TfrmMain::CustomizeCommand);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  AddCommand(help, "mnuRules", "&Rules", Qt::Key_F1, &TfrmMain::RulesCommand)->setStatusTip("The rules of this game");
-  AddCommand(help, "mnuContents", "&Contents", {}, &TfrmMain::ContentsCommand)->setStatusTip("The rules of every game");
+  AddCommand(help, "mnuRules", "&Rules", Qt::Key_F1, &TfrmMain::RulesCommand)
+      ->setStatusTip("The rules of this game");
+  AddCommand(help, "mnuContents", "&Contents", {}, &TfrmMain::ContentsCommand)
+      ->setStatusTip("The rules of every game");
   help->addSeparator();
   QString about = QStringLiteral("A&bout [Program]...");
   about.replace(QStringLiteral("[Program]"), Q(ProgramName));
@@ -99,9 +107,16 @@ void TfrmMain::CreateToolBar() {
   const struct {
     const char* command;
     const char* tip;
-  } buttons[] = {{"mnuNewGame", "New game"}, {"mnuOpenGame", "Open a game"}, {nullptr, nullptr},
-                 {"mnuUndo", "Undo"},        {"mnuRedo", "Redo"},           {"mnuAutoplay", "Autoplay"},
-                 {"mnuStatistics", "Statistics"}, {nullptr, nullptr},         {"mnuRules", "Rules"},         {"mnuExit", "Exit"}};
+  } buttons[] = {{"mnuNewGame", "New game"},
+                 {"mnuOpenGame", "Open a game"},
+                 {nullptr, nullptr},
+                 {"mnuUndo", "Undo"},
+                 {"mnuRedo", "Redo"},
+                 {"mnuAutoplay", "Autoplay"},
+                 {"mnuStatistics", "Statistics"},
+                 {nullptr, nullptr},
+                 {"mnuRules", "Rules"},
+                 {"mnuExit", "Exit"}};
   for (const auto& button : buttons) {
     if (button.command == nullptr) {
       toolBar_->addSeparator();
@@ -149,7 +164,8 @@ void TfrmMain::CreatePopupMenus() {
   popTable_ = new QMenu(this);
   popTable_->setObjectName(QStringLiteral("popTable"));
   for (const char* text : {"Change card set", "Change deck", "Change background"}) {
-    connect(popTable_->addAction(QString::fromLatin1(text)), &QAction::triggered, this, &TfrmMain::CustomizeCommand);
+    connect(popTable_->addAction(QString::fromLatin1(text)), &QAction::triggered, this,
+            &TfrmMain::CustomizeCommand);
   }
 
   popToolBar_ = new QMenu(this);
@@ -198,7 +214,8 @@ void TfrmMain::CreatePopupMenus() {
   connect(toolBar_, &QWidget::customContextMenuRequested, this,
           [this](QPoint at) { popToolBar_->popup(toolBar_->mapToGlobal(at)); });
 
-  auto panelMenu = [this, panelSwitch](QLabel* label, const char* text, Field field, const TextKey& key) {
+  auto panelMenu = [this, panelSwitch](QLabel* label, const char* text, Field field,
+                                       const TextKey& key) {
     auto* menu = new QMenu(label);
     connect(menu->addAction(QString::fromLatin1(text)), &QAction::triggered, this,
             [hide = panelSwitch(field, key)] { hide(false); });
@@ -220,7 +237,8 @@ QIcon TfrmMain::ToolBarIcon(const std::string& base, bool hasDisabledPicture) {
   const std::string size = ProfileFlag(setting::ToolBarLarge) ? "_LARGE" : "_SMALL";
   QIcon icon;
   QImage picture;
-  if (loader_.LoadResourceBitmap(picture, style + base + size)) icon.addPixmap(QPixmap::fromImage(picture));
+  if (loader_.LoadResourceBitmap(picture, style + base + size))
+    icon.addPixmap(QPixmap::fromImage(picture));
   if (hasDisabledPicture && loader_.LoadResourceBitmap(picture, style + base + size + "_DIS")) {
     icon.addPixmap(QPixmap::fromImage(picture), QIcon::Disabled);
   }
@@ -232,12 +250,12 @@ void TfrmMain::ApplyToolBarSettings() {
     const char* command;
     const char* picture;
     bool disabledPicture;
-  } pictures[] = {{"mnuNewGame", "TB_NEW", false},     {"mnuOpenGame", "TB_OPEN", false},
-                  {"mnuUndo", "TB_UNDO", true},        {"mnuRedo", "TB_REDO", true},
+  } pictures[] = {{"mnuNewGame", "TB_NEW", false},      {"mnuOpenGame", "TB_OPEN", false},
+                  {"mnuUndo", "TB_UNDO", true},         {"mnuRedo", "TB_REDO", true},
                   {"mnuAutoplay", "TB_AUTOPLAY", true}, {"mnuStatistics", "TB_STAT", false},
-                  {"mnuRules", "TB_RULES", false},
-                  {"mnuExit", "TB_EXIT", false}};
-  for (const auto& p : pictures) Action(QString::fromLatin1(p.command))->setIcon(ToolBarIcon(p.picture, p.disabledPicture));
+                  {"mnuRules", "TB_RULES", false},      {"mnuExit", "TB_EXIT", false}};
+  for (const auto& p : pictures)
+    Action(QString::fromLatin1(p.command))->setIcon(ToolBarIcon(p.picture, p.disabledPicture));
   tbRestoreAfterFS_->setIcon(ToolBarIcon("TB_RESTORE_AFTER_F11", false));
   const int side = ProfileFlag(setting::ToolBarLarge) ? 24 : 16;
   toolBar_->setIconSize(QSize(side, side));

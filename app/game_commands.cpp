@@ -15,7 +15,8 @@ std::string CaptionText(const Table& table) {
   return caption;
 }
 
-bool ConfirmQuitGame(const Table& table, const AskOkCancel& ask, std::optional<std::string> question) {
+bool ConfirmQuitGame(const Table& table, const AskOkCancel& ask,
+                     std::optional<std::string> question) {
   if (table.stateFlags.IsSet(WinAnimationRunning)) return false;
   if (table.Read(pos::ConfirmQuitGame) == "N") return true;
   if (table.stateFlags.IsSet(GameInProgress) && !table.stateFlags.IsSet(EndCheckPending)) {

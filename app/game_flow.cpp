@@ -18,10 +18,9 @@ namespace {
 // "N" keeps the first start to the name check alone, without asking for the players.
 constexpr std::string_view AskPlayersAtFirstStart = "Ask_Player_Names_At_First_Start";
 
-constexpr const char* GameCommands[] = {"mnuNewGame",   "mnuRestartGame",    "mnuSelectGameNumber",
-                                        "mnuQuitGame",  "mnuUndo",           "mnuRedo",
-                                        "mnuInsertBookmark", "mnuGotoBookmark", "mnuAutoplay",
-                                        "mnuRules"};
+constexpr const char* GameCommands[] = {
+    "mnuNewGame", "mnuRestartGame",    "mnuSelectGameNumber", "mnuQuitGame", "mnuUndo",
+    "mnuRedo",    "mnuInsertBookmark", "mnuGotoBookmark",     "mnuAutoplay", "mnuRules"};
 }  // namespace
 
 void TfrmMain::GameEndWatcher::RecordGame(const GameResult& result) {
@@ -53,28 +52,27 @@ void TfrmMain::EnableGameCommands(bool on) {
 }
 
 bool TfrmMain::AbandonGameInProgress(std::optional<std::string> question) {
-  if (!ConfirmQuitGame(table_, [this](const std::string& q) { return Ask(q); }, std::move(question))) return false;
+  if (!ConfirmQuitGame(
+          table_, [this](const std::string& q) { return Ask(q); }, std::move(question)))
+    return false;
   AbandonGame();
   return true;
 }
 
 PlayersServices TfrmMain::PlayerServices() {
   const auto ask = [this](const std::string& q) { return Ask(q); };
-  return {&table_,
-          &profile_,
-          &messages_,
-          &PlayerFiles(),
-          &loader_,
-          [this, ask](const std::string& q) { return ConfirmQuitGame(table_, ask, q); },
-          ask,
-          [this] { EndGame(engine_); },
+  return {&table_,    &profile_,
+          &messages_, &PlayerFiles(),
+          &loader_,   [this, ask](const std::string& q) { return ConfirmQuitGame(table_, ask, q); },
+          ask,        [this] { EndGame(engine_); },
           {}};
 }
 
 bool TfrmMain::FirstStartDialogs(bool playersCreated) {
   const bool badName = PlayerNamesNeedTheDialog(profile_);
   const bool askAtFirstStart =
-      playersCreated && profile_.ReadString(section::Parameters, AskPlayersAtFirstStart, "Y") != "N";
+      playersCreated &&
+      profile_.ReadString(section::Parameters, AskPlayersAtFirstStart, "Y") != "N";
   bool playerChanged = false;
   if (badName || askAtFirstStart) {
     if (setup_.askPlayers) {
@@ -121,8 +119,10 @@ void TfrmMain::SelectDealNumberCommand() {
   if (presenter_.Carrying()) return;
   const std::string current = TrimRightBlanks(table_.Read(pos::DealNumber));
   const std::optional<std::string> number =
-      setup_.askDealNumber ? AskDealNumber(this, current, messages_, [this](const std::string&) { return setup_.askDealNumber(); })
-                           : AskDealNumber(this, current, messages_);
+      setup_.askDealNumber
+          ? AskDealNumber(this, current, messages_,
+                          [this](const std::string&) { return setup_.askDealNumber(); })
+          : AskDealNumber(this, current, messages_);
   if (!number || !AbandonGameInProgress()) return;
   if (table_.Param(gp::Cards) == 0 && !LoadGame()) return;
   table_.Write(pos::DealNumber, *number);

@@ -1,8 +1,8 @@
 #include "app/layout_report.h"
 
 #include <QFile>
-#include <chrono>
 #include <QTextStream>
+#include <chrono>
 
 #include "app/frm_main.h"
 
@@ -24,7 +24,8 @@ void WriteWhole(const QString& path, const QString& text) {
 void WritePreviewReport(int game, QPoint boxOrigin) {
   const QString path = qEnvironmentVariable(PreviewReportVariable);
   if (path.isEmpty()) return;
-  WriteWhole(path, QStringLiteral("game %1\nbox %2 %3\n").arg(game).arg(boxOrigin.x()).arg(boxOrigin.y()));
+  WriteWhole(
+      path, QStringLiteral("game %1\nbox %2 %3\n").arg(game).arg(boxOrigin.x()).arg(boxOrigin.y()));
 }
 
 void WriteLayoutReport(TfrmMain& form) {
@@ -50,8 +51,8 @@ void WriteLayoutReport(TfrmMain& form) {
       << area.windowHeight << ' ' << area.screenHeight << ' ' << area.statusBarTerm << ' '
       << area.scrollPosition << '\n'
       << "table_origin " << origin.x() << ' ' << origin.y() << '\n'
-      << "table_size " << form.TableSurfaceWidget()->width() << ' ' << form.TableSurfaceWidget()->height()
-      << '\n'
+      << "table_size " << form.TableSurfaceWidget()->width() << ' '
+      << form.TableSurfaceWidget()->height() << '\n'
       << "drawn_at_ns " << static_cast<qint64>(drawnAt) << '\n';
   out.flush();
   file.close();

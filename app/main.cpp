@@ -39,7 +39,8 @@ int main(int argc, char* argv[]) {
   quillon::Table table;
   quillon::MainWindowSetup setup;
   setup.program = quillon::ProgramFolder::At(program);
-  setup.dataFolder = quillon::FindDataFolder(setup.program, quillon::UserFolders::FromEnvironment(), messages);
+  setup.dataFolder =
+      quillon::FindDataFolder(setup.program, quillon::UserFolders::FromEnvironment(), messages);
   setup.onFirstTableDrawn = [](quillon::TfrmMain& form) { quillon::WriteLayoutReport(form); };
 
   auto splash = std::make_unique<quillon::TfrmSplashForm>(SplashPicture(program));

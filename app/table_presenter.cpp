@@ -29,7 +29,8 @@ constexpr PileGroup DealtGroups[] = {PileGroup::Tableau, PileGroup::Reserve, Pil
 
 // The pile on which the card lies on top, if any.
 std::optional<PileRef> PileToppedBy(const Table& table, CardCode card) {
-  for (PileGroup group : {PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve, PileGroup::Stock}) {
+  for (PileGroup group :
+       {PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve, PileGroup::Stock}) {
     const PileList& list = table.piles.List(group);
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
       if (!list[i].empty() && TopCode(list[i]) == card) return PileRef{group, i};
@@ -108,7 +109,8 @@ void TablePresenter::BeginCarriedImage(PileRef from, int firstIndex, int, int) {
   RedrawPile(from);
   DrawPendingPiles();
   // The cards stay in sight at their place until the pointer moves them.
-  const PilePoint at = CardPosition(table_, from, firstIndex, cards_.CardWidth(), cards_.CardHeight());
+  const PilePoint at =
+      CardPosition(table_, from, firstIndex, cards_.CardWidth(), cards_.CardHeight());
   motion_.MoveImageTo(at.x, at.y, false);
 }
 
@@ -147,7 +149,8 @@ void TablePresenter::SetPointerCursor(int cursorNumber) {
   if (cursorNumber == shownCursor_) return;
   shownCursor_ = cursorNumber;
   auto known = cursors_.find(cursorNumber);
-  if (known == cursors_.end()) known = cursors_.emplace(cursorNumber, loader_.MainWindowCursor(cursorNumber)).first;
+  if (known == cursors_.end())
+    known = cursors_.emplace(cursorNumber, loader_.MainWindowCursor(cursorNumber)).first;
   widget_.setCursor(known->second);
 }
 
@@ -182,7 +185,8 @@ void TablePresenter::TurnStock() {
   // own press-and-release protocol then turns or redeals.
   const TMainGame& game = table_.mainGame;
   Handle([&] {
-    pointer_.TablePress(PointerButton::Left, game.StockLeft(StockIndex) + 1, game.StockTop(StockIndex) + 1);
+    pointer_.TablePress(PointerButton::Left, game.StockLeft(StockIndex) + 1,
+                        game.StockTop(StockIndex) + 1);
     pointer_.TableRelease(PointerButton::Left, 0, 0);
   });
 }
@@ -246,7 +250,8 @@ void TablePresenter::AnimateDeal() {
       if (CardCount(cards) <= round) continue;
       any = true;
       // The card goes where it lies on the pile as dealt so far.
-      const PilePoint place = CardPosition(table_, part.pile, BottomCards(cards, round), round, w, h);
+      const PilePoint place =
+          CardPosition(table_, part.pile, BottomCards(cards, round), round, w, h);
       motion_.DealCard(CardAt(cards, round), origin, {place.x, place.y});
       part.shownCards = round + 1;
       renderer_.RedrawPile(part.pile, HiddenTop(part.pile));

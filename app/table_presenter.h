@@ -105,9 +105,9 @@ class TablePresenter : public TableView {
   PointerInput pointer_;
   SoundPlayer sounds_;
 
-  std::optional<PileCut> carried_;  // the cards the pointer lifted, from their first
-  std::optional<PileCut> landing_;  // the pile a flying card lands on
-  std::vector<PileCut> dealing_;    // the piles the deal is filling
+  std::optional<PileCut> carried_;     // the cards the pointer lifted, from their first
+  std::optional<PileCut> landing_;     // the pile a flying card lands on
+  std::vector<PileCut> dealing_;       // the piles the deal is filling
   std::vector<PileRef> pendingPiles_;  // redrawn when the command returns, last asked last
   int commandDepth_ = 0;
   std::map<int, QCursor> cursors_;

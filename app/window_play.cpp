@@ -38,7 +38,9 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-void TfrmMain::ShowScore() { lblScore_->setText(QString::fromStdString(TrimRightBlanks(table_.Read(pos::Score)))); }
+void TfrmMain::ShowScore() {
+  lblScore_->setText(QString::fromStdString(TrimRightBlanks(table_.Read(pos::Score))));
+}
 
 // ---- the Game menu ----
 

@@ -52,7 +52,9 @@ void TfrmMain::StatisticsCommand() {
 }
 
 namespace {
-std::filesystem::path SetAsidePath(const std::filesystem::path& file) { return file.string() + ".bad"; }
+std::filesystem::path SetAsidePath(const std::filesystem::path& file) {
+  return file.string() + ".bad";
+}
 }  // namespace
 
 bool TfrmMain::SavedGameWaiting() const {
@@ -71,7 +73,8 @@ bool TfrmMain::ResumeSavedGame() {
   // Why the saved game cannot be put back; empty once it is on the table.
   const auto restore = [&]() -> std::string {
     if (!saved.Ok()) return saved.Error();
-    if (CatalogueIndex(table_.mainGame, saved.Game()) < 0) return "its game is not in the catalogue";
+    if (CatalogueIndex(table_.mainGame, saved.Game()) < 0)
+      return "its game is not in the catalogue";
     table_.Write(pos::GameNumber, std::to_string(saved.Game()));
     table_.Write(pos::GameName, GameName(table_.mainGame, saved.Game()));
     if (!LoadGame()) return "its game could not be loaded";
@@ -80,7 +83,8 @@ bool TfrmMain::ResumeSavedGame() {
   if (const std::string reason = restore(); !reason.empty()) {
     std::filesystem::rename(file, SetAsidePath(file), error);
     messages_.InfoMessage("The game in progress could not be restored: " + reason + ".\r" +
-                          "It has been set aside as " + SetAsidePath(file).string() + " and a new game is dealt.");
+                          "It has been set aside as " + SetAsidePath(file).string() +
+                          " and a new game is dealt.");
     table_.Write(pos::GameNumber, std::to_string(configured));
     table_.Write(pos::GameName, GameName(table_.mainGame, configured));
     return false;
@@ -102,7 +106,8 @@ void TfrmMain::KeepOrAbandonGame() {
   if (ReadSetting(profile_, setting::ResumeGame) == "Y") {
     const std::filesystem::path file = setup_.dataFolder / std::string(SavedGameFile);
     if (SaveGame(engine_, ElapsedGameSeconds(), file)) return;
-    messages_.InfoMessage("The game in progress could not be kept in " + file.string() + "; it counts as given up.");
+    messages_.InfoMessage("The game in progress could not be kept in " + file.string() +
+                          "; it counts as given up.");
   }
   AbandonGame();
 }

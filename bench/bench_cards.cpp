@@ -49,7 +49,8 @@ BENCHMARK(BM_RefitOnResize)->Unit(benchmark::kMillisecond);
 void BM_CardsFromSvgAfterResize(benchmark::State& state) {
   DrawnTable& d = Drawn();
   if (!d.ok) return state.SkipWithError("SOL.RGF or GAMES.DAT of this build could not be loaded");
-  SvgCardSource svg(std::string(InstalledDecksFolder), std::filesystem::path(QUILLON_OUTPUT_DIR) / "backs");
+  SvgCardSource svg(std::string(InstalledDecksFolder),
+                    std::filesystem::path(QUILLON_OUTPUT_DIR) / "backs");
   if (!svg.HasDeck("001")) return state.SkipWithError("the SVG decks are not installed");
   d.graphics.SetSvgSource(&svg);
   for (auto _ : state) {

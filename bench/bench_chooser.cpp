@@ -38,7 +38,8 @@ std::filesystem::path MadeUpProgram(const QTemporaryDir& dir, int games) {
   }
   const std::filesystem::path folder = dir.path().toStdString();
   std::ofstream(folder / "GAMES.DAT", std::ios::binary) << catalogue::WriteGamesDat(definitions);
-  for (const char* file : {"SOL.RGF", "solp.dat"}) std::filesystem::create_symlink(Built / file, folder / file);
+  for (const char* file : {"SOL.RGF", "solp.dat"})
+    std::filesystem::create_symlink(Built / file, folder / file);
   return folder;
 }
 
@@ -49,7 +50,9 @@ class QuietSink : public MessageSink {
 
 struct DialogSetting {
   explicit DialogSetting(const std::filesystem::path& program)
-      : libraries(program), loader(libraries, sink), profile(data.filePath("Cfg.dat").toStdString()) {
+      : libraries(program),
+        loader(libraries, sink),
+        profile(data.filePath("Cfg.dat").toStdString()) {
     libraries.OpenMainLibrary(sink);
     ReadCatalogue(table, program / "GAMES.DAT");
     table.Write(pos::GameNumber, "0018");
@@ -99,13 +102,16 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QTemporaryDir madeUp;
   const std::filesystem::path thousand = MadeUpProgram(madeUp, 1000);
-  benchmark::RegisterBenchmark("BuildAndOpen/catalogue", BM_BuildAndOpen, Built)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("BuildAndOpen/1000_games", BM_BuildAndOpen, thousand)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BuildAndOpen/catalogue", BM_BuildAndOpen, Built)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BuildAndOpen/1000_games", BM_BuildAndOpen, thousand)
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("OpenAgain/catalogue", BM_OpenAgain, Built, GameView::AllGames)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("OpenAgain/1000_games", BM_OpenAgain, thousand, GameView::AllGames)
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("OpenAgain/1000_games_groups", BM_OpenAgain, thousand, GameView::GameGroups)
+  benchmark::RegisterBenchmark("OpenAgain/1000_games_groups", BM_OpenAgain, thousand,
+                               GameView::GameGroups)
       ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -8,8 +8,8 @@
 #include <map>
 #include <optional>
 
-#include "core/pile_string.h"
 #include "bench/drawn_table.h"
+#include "core/pile_string.h"
 #include "render/card_motion.h"
 
 namespace {

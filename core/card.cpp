@@ -28,8 +28,7 @@ int CardSuit(CardCode code) {
 
 bool IsRedCard(CardCode code) {
   if (code <= 26) return true;
-  return (code >= 53 && code <= 78) || (code >= 105 && code <= 130) ||
-         (code >= 157 && code <= 182);
+  return (code >= 53 && code <= 78) || (code >= 105 && code <= 130) || (code >= 157 && code <= 182);
 }
 
 bool IsFaceCard(CardCode code) {

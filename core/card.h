@@ -6,12 +6,12 @@ namespace quillon {
 
 using CardCode = int;
 
-inline constexpr CardCode EmptySlot = 0;     // written "000": a place in a pile that holds no card
+inline constexpr CardCode EmptySlot = 0;  // written "000": a place in a pile that holds no card
 inline constexpr CardCode FirstJoker = 209;
 inline constexpr CardCode LastJoker = 212;
 inline constexpr int CardsPerDeck = 52;
-inline constexpr int MaxDeckCards = 208;      // four decks without jokers
-inline constexpr int CardCodeCount = 212;     // every code that names a physical card
+inline constexpr int MaxDeckCards = 208;   // four decks without jokers
+inline constexpr int CardCodeCount = 212;  // every code that names a physical card
 
 // 1 ace .. 13 king; 100 for a joker; 0 for code 0; -1 above 212.
 int CardRank(CardCode code);

@@ -6,10 +6,10 @@
 namespace quillon {
 
 struct CardSizeClass {
-  char letter;       // held at parameter block position 128
+  char letter;  // held at parameter block position 128
   int width;
   int height;
-  int sheetWidth;    // a card-set sheet holds 5 x 12 cards; 0 where the class has none
+  int sheetWidth;  // a card-set sheet holds 5 x 12 cards; 0 where the class has none
   int sheetHeight;
   std::string_view messageName;  // how messages name the class; empty where they never do
 };

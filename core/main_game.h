@@ -42,7 +42,7 @@ inline constexpr int DealInProgress = 48;
 inline constexpr int StatisticsDisabled = 51;
 inline constexpr int FirstMoveDone = 52;
 inline constexpr int DealNumberDrawn = 53;
-inline constexpr int DealValue0 = 54;   // 54..57: front card's suit (base mode 7) or four rank sums
+inline constexpr int DealValue0 = 54;  // 54..57: front card's suit (base mode 7) or four rank sums
 inline constexpr int GameCardSetSwitch = 58;
 inline constexpr int Count = 126;
 }  // namespace word
@@ -79,7 +79,8 @@ class TMainGame {
   // The tableau columns' edges, kept beside the object in the original, here as members.
   std::array<std::int16_t, 40> TableauX{};
   std::array<std::int16_t, 40> TableauY{};
-  // Catalogue lines of the games offered, in file order; an entry's position is its catalogue index.
+  // Catalogue lines of the games offered, in file order; an entry's position is its catalogue
+  // index.
   std::vector<std::string> GameCatalogue;
 
  private:

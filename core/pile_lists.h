@@ -11,14 +11,14 @@ namespace quillon {
 
 enum class PileGroup { Stock, Foundation, Tableau, Reserve };
 
-inline constexpr int StockPileCount = 3;        // Mazzo, Mazzo_Vis, Mazzo_Waste
-inline constexpr int MaxFoundations = 16;       // Dest01..Dest16
-inline constexpr int MaxTableauColumns = 40;    // Fila01..Fila40
-inline constexpr int MaxReserves = 12;          // Appogg01..Appogg12
+inline constexpr int StockPileCount = 3;      // Mazzo, Mazzo_Vis, Mazzo_Waste
+inline constexpr int MaxFoundations = 16;     // Dest01..Dest16
+inline constexpr int MaxTableauColumns = 40;  // Fila01..Fila40
+inline constexpr int MaxReserves = 12;        // Appogg01..Appogg12
 
-inline constexpr int StockIndex = 0;            // Mazzo
-inline constexpr int WasteIndex = 1;            // Mazzo_Vis
-inline constexpr int SecondWasteIndex = 2;      // Mazzo_Waste
+inline constexpr int StockIndex = 0;        // Mazzo
+inline constexpr int WasteIndex = 1;        // Mazzo_Vis
+inline constexpr int SecondWasteIndex = 2;  // Mazzo_Waste
 
 // A pile addressed by its list and its index (0-based) in that list.
 struct PileRef {

@@ -11,7 +11,7 @@ enum StateFlag : int {
   FirstActivationPending = 4,
   SwallowNextPress = 5,
   WinAnimationRunning = 6,
-  StockMoveState = 7,   // move state of the stock and selection games
+  StockMoveState = 7,  // move state of the stock and selection games
   EndCheckPending = 8,
   StopAutoplay = 9,
 };

@@ -27,7 +27,8 @@ std::string ZeroFilled(long long number, int width) {
   return (negative ? "-" : "") + CharString('0', room - static_cast<int>(digits.size())) + digits;
 }
 
-std::string ReplaceAt(std::string_view text, int position, int count, std::string_view replacement) {
+std::string ReplaceAt(std::string_view text, int position, int count,
+                      std::string_view replacement) {
   const std::size_t start = position < 1 ? 0 : std::min<std::size_t>(position - 1, text.size());
   const std::size_t resume = std::min<std::size_t>(start + (count < 0 ? 0 : count), text.size());
   std::string result(text.substr(0, start));
@@ -58,7 +59,8 @@ std::string TrimLeftBlanks(std::string_view text) {
   return start == std::string_view::npos ? std::string() : std::string(text.substr(start));
 }
 
-std::vector<std::string> SectionLines(const std::vector<std::string>& lines, std::string_view header) {
+std::vector<std::string> SectionLines(const std::vector<std::string>& lines,
+                                      std::string_view header) {
   std::vector<std::string> result;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!std::string_view(lines[i]).starts_with(header)) continue;

@@ -16,7 +16,8 @@ std::string ReplaceChar(std::string_view text, char c, std::string_view replacem
 std::string TrimRightBlanks(std::string_view text);
 std::string TrimLeftBlanks(std::string_view text);
 // The lines after every line starting with `header`, up to the next line starting with "[".
-std::vector<std::string> SectionLines(const std::vector<std::string>& lines, std::string_view header);
+std::vector<std::string> SectionLines(const std::vector<std::string>& lines,
+                                      std::string_view header);
 // True when the name contains none of \ / : * ? " < > |.
 bool IsValidFileName(std::string_view name);
 // Whole-text integer conversion: the value, or false when the text is not a decimal integer.

@@ -4,8 +4,8 @@
 
 #include "core/pile_operations.h"
 #include "deal/deal_codes.h"
-#include "engine/codes/rule_code.h"
 #include "engine/codes/code_of.h"
+#include "engine/codes/rule_code.h"
 #include "engine/ranks.h"
 
 namespace quillon {
@@ -38,8 +38,7 @@ bool OfferToFoundations(DealContext& deal, CardCode card, int column, int place)
         return deal.rules.PlaceOnFirstFoundation(card, HighGroupFirst, HighGroupLast);
       }
       return deal.rules.PlaceOnFirstFoundation(card, 0, HighGroupLast);
-    default:
-      return deal.rules.PlaceOnFirstFoundation(card, 0, -1);
+    default: return deal.rules.PlaceOnFirstFoundation(card, 0, -1);
   }
 }
 
@@ -98,7 +97,8 @@ void ReplaceAcesOf(DealContext& deal, PileList& list, int count) {
 void ReplaceReserveAces(DealContext& deal) {
   Table& table = deal.table();
   const int firstRule = table.Param(gp::FoundationRule);
-  for (int k = 0; k < deal.Foundations(); ++k) table.SetParam(gp::FoundationRule + k, CodeValue(RuleCode::InSuit));
+  for (int k = 0; k < deal.Foundations(); ++k)
+    table.SetParam(gp::FoundationRule + k, CodeValue(RuleCode::InSuit));
   ReplaceAcesOf(deal, table.piles.ReserveList, deal.Reserves());
   for (int k = 0; k < deal.Foundations(); ++k) table.SetParam(gp::FoundationRule + k, firstRule);
 }
@@ -122,17 +122,12 @@ void PlayAcesOut(DealContext& deal) {
   switch (deal.Param(gp::FoundationStart)) {
     case foundation_start::AcesOut:
     case foundation_start::AcesOutOwnColumn:
-    case foundation_start::KingsAndAcesOut:
-      PlayTableauToFoundations(deal);
-      return;
+    case foundation_start::KingsAndAcesOut: PlayTableauToFoundations(deal); return;
     case foundation_start::TableauAcesReplaced:
       ReplaceAcesOf(deal, deal.table().piles.TableauList, deal.Columns());
       return;
-    case foundation_start::ReserveAcesReplaced:
-      ReplaceReserveAces(deal);
-      return;
-    default:
-      return;
+    case foundation_start::ReserveAcesReplaced: ReplaceReserveAces(deal); return;
+    default: return;
   }
 }
 

@@ -79,17 +79,10 @@ void ByRank(DealContext& deal) {
   const CardCode card = deal.TakeFront();
   deal.table().mainGame.SetWord(word::DealValue0, CardSuit(card));
   switch (CardRank(card)) {
-    case Jack:
-      AppendCard(deal.table(), PileRef{PileGroup::Tableau, 0}, card, FaceUp);
-      return;
-    case Queen:
-      deal.ToFoundation(QueenFoundation, card);
-      return;
-    case King:
-      deal.ToFoundation(KingFoundation, card);
-      return;
-    default:
-      deal.ToFoundation(CardRank(card) - 1, card);
+    case Jack: AppendCard(deal.table(), PileRef{PileGroup::Tableau, 0}, card, FaceUp); return;
+    case Queen: deal.ToFoundation(QueenFoundation, card); return;
+    case King: deal.ToFoundation(KingFoundation, card); return;
+    default: deal.ToFoundation(CardRank(card) - 1, card);
   }
 }
 
@@ -105,29 +98,14 @@ void AroundFifth(DealContext& deal) {
 
 void SettleBaseRanks(DealContext& deal) {
   switch (deal.Param(gp::BaseMode)) {
-    case base_mode::AllFromFirst:
-      AllFromFirst(deal);
-      return;
-    case base_mode::EachFoundation:
-      EachFoundation(deal);
-      return;
-    case base_mode::ReserveBottomPlusOne:
-      ReserveBottomPlusOne(deal);
-      return;
-    case base_mode::TwoGroups:
-      TwoGroups(deal);
-      return;
-    case base_mode::Descending:
-      Descending(deal);
-      return;
-    case base_mode::ByRank:
-      ByRank(deal);
-      return;
-    case base_mode::AroundFifth:
-      AroundFifth(deal);
-      return;
-    default:
-      return;
+    case base_mode::AllFromFirst: AllFromFirst(deal); return;
+    case base_mode::EachFoundation: EachFoundation(deal); return;
+    case base_mode::ReserveBottomPlusOne: ReserveBottomPlusOne(deal); return;
+    case base_mode::TwoGroups: TwoGroups(deal); return;
+    case base_mode::Descending: Descending(deal); return;
+    case base_mode::ByRank: ByRank(deal); return;
+    case base_mode::AroundFifth: AroundFifth(deal); return;
+    default: return;
   }
 }
 

@@ -70,9 +70,7 @@ void ReduceDeck(DealContext& deal) {
   CardQueue& cards = deal.cards;
   const int columns = deal.Columns();
   switch (deal.Param(gp::DealType)) {
-    case deal_type::LowCardsOneColumnEmpty:
-      KeepLowCards(cards, columns);
-      return;
+    case deal_type::LowCardsOneColumnEmpty: KeepLowCards(cards, columns); return;
     case deal_type::OneCardPerRank:
       KeepOnePerRank(cards, columns, [](CardCode) { return true; });
       return;
@@ -81,14 +79,11 @@ void ReduceDeck(DealContext& deal) {
       KeepOnePerRank(cards, NinesTopRank, [suit](CardCode c) { return CardSuit(c) == suit; });
       return;
     }
-    case deal_type::FixedTwoDeckSet:
-      KeepFixedSet(cards, columns);
-      return;
+    case deal_type::FixedTwoDeckSet: KeepFixedSet(cards, columns); return;
     case deal_type::NoQueensOrKings:
       std::erase_if(cards, [](CardCode c) { return CardRank(c) == Queen || CardRank(c) == King; });
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -57,24 +57,17 @@ CardCode StartCard(DealContext& deal, int start, int k) {
     case BaseOfFirst:
     case TableauAcesReplaced:
     case TwoToNine:
-    case ReserveAcesReplaced:
-      return EmptySlot;
-    case FrontCard:
-      return deal.cards.empty() ? EmptySlot : deal.cards.front();
-    case NewSuit:
-      return FirstOfNewSuit(deal, k);
-    case NewRankNoKing:
-      return FirstOfNewRank(deal, k);
-    case FrontPlusSuits:
-      return FrontCardInNextSuits(deal, k);
+    case ReserveAcesReplaced: return EmptySlot;
+    case FrontCard: return deal.cards.empty() ? EmptySlot : deal.cards.front();
+    case NewSuit: return FirstOfNewSuit(deal, k);
+    case NewRankNoKing: return FirstOfNewRank(deal, k);
+    case FrontPlusSuits: return FrontCardInNextSuits(deal, k);
     case AcesOut:
-    case AcesOutOwnColumn:
-      return RanksPerSuit * k + 1;
+    case AcesOutOwnColumn: return RanksPerSuit * k + 1;
     case KingsAndAcesOut:
       return k <= FirstKingsFoundations ? RanksPerSuit * (k + 1)
                                         : RanksPerSuit * k - KingsAndAcesOffset;
-    default:
-      break;
+    default: break;
   }
   if (start > FirstOfRank && start <= LastOfRank) {
     return deal.FirstCard([&](CardCode c) { return CardRank(c) == start - FirstOfRank; });

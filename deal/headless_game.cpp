@@ -38,8 +38,7 @@ constexpr std::array<OptionDefault, 8> PlayerDefaults = {{
 }};
 }  // namespace
 
-std::optional<std::string> LoadCatalogueGame(Table& table, const std::string& catalogue,
-                                             int game) {
+std::optional<std::string> LoadCatalogueGame(Table& table, const std::string& catalogue, int game) {
   if (auto error = ReadCatalogue(table, catalogue)) return *error;
   if (CatalogueIndex(table.mainGame, game) < 0) {
     return "game " + std::to_string(game) + " is not in the catalogue " + catalogue;

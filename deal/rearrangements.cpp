@@ -258,61 +258,33 @@ void TwelveWithGap(DealContext& deal) {
 void RearrangeByDealType(DealContext& deal) {
   const int columns = deal.Columns();
   switch (deal.Param(gp::DealType)) {
-    case deal_type::KingsToStockBottom:
-      KingsToStockBottom(deal);
-      return;
-    case deal_type::KingsOpenColumns:
-      RankOpensColumns(deal, King);
-      return;
-    case deal_type::QueensOpenColumns:
-      RankOpensColumns(deal, Queen);
-      return;
-    case deal_type::DistinctRanksPerColumn:
-      DistinctRanksPerColumn(deal);
-      return;
-    case deal_type::ColumnOfRankLessTwo:
-      ToColumnOfRank(deal, 2);
-      return;
-    case deal_type::ColumnOfRankLessOne:
-      ToColumnOfRank(deal, 1);
-      return;
-    case deal_type::BottomCardsToFoundations:
-      BottomCardsToFoundations(deal);
-      return;
-    case deal_type::AcesBecomeGaps:
-      RankBecomesGaps(deal, Ace);
-      return;
-    case deal_type::PresetFoundations:
-      PresetFoundations(deal);
-      return;
+    case deal_type::KingsToStockBottom: KingsToStockBottom(deal); return;
+    case deal_type::KingsOpenColumns: RankOpensColumns(deal, King); return;
+    case deal_type::QueensOpenColumns: RankOpensColumns(deal, Queen); return;
+    case deal_type::DistinctRanksPerColumn: DistinctRanksPerColumn(deal); return;
+    case deal_type::ColumnOfRankLessTwo: ToColumnOfRank(deal, 2); return;
+    case deal_type::ColumnOfRankLessOne: ToColumnOfRank(deal, 1); return;
+    case deal_type::BottomCardsToFoundations: BottomCardsToFoundations(deal); return;
+    case deal_type::AcesBecomeGaps: RankBecomesGaps(deal, Ace); return;
+    case deal_type::PresetFoundations: PresetFoundations(deal); return;
     case deal_type::LowCardsOneColumnEmpty:
       EmptyColumnWithBottom(deal, columns > RanksPerSuit ? columns + RanksPerSuit : columns);
       return;
-    case deal_type::RandomColumnEmpty:
-      EmptyRandomColumn(deal);
-      return;
-    case deal_type::FoundationsFromFront:
-      FoundationsFromFront(deal);
-      return;
-    case deal_type::KingsBecomeGaps:
-      KingsBecomeGaps(deal);
-      return;
-    case deal_type::ThirteenPlaces:
-      ThirteenPlaces(deal);
-      return;
-    case deal_type::FourRankSums:
-      FourRankSums(deal);
-      return;
-    case deal_type::TwelveWithGap:
-      TwelveWithGap(deal);
-      return;
-    default:
-      return;
+    case deal_type::RandomColumnEmpty: EmptyRandomColumn(deal); return;
+    case deal_type::FoundationsFromFront: FoundationsFromFront(deal); return;
+    case deal_type::KingsBecomeGaps: KingsBecomeGaps(deal); return;
+    case deal_type::ThirteenPlaces: ThirteenPlaces(deal); return;
+    case deal_type::FourRankSums: FourRankSums(deal); return;
+    case deal_type::TwelveWithGap: TwelveWithGap(deal); return;
+    default: return;
   }
 }
 
 void SpreadColumnWithGaps(DealContext& deal) {
-  if (static_cast<TableauSpreading>(deal.Param(gp::TableauSpreading)) != TableauSpreading::GridWithGaps || deal.Columns() == 0) return;
+  if (static_cast<TableauSpreading>(deal.Param(gp::TableauSpreading)) !=
+          TableauSpreading::GridWithGaps ||
+      deal.Columns() == 0)
+    return;
   PileString& column = deal.Column(0);
   PileString spread;
   for (int i = 0; i < CardCount(column); ++i)

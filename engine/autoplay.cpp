@@ -6,17 +6,17 @@
 
 #include "core/pile_operations.h"
 #include "engine/card_location.h"
+#include "engine/codes/autoplay_foundations.h"
+#include "engine/codes/base_code.h"
+#include "engine/codes/code_of.h"
+#include "engine/codes/face_up_tops.h"
+#include "engine/codes/space_rule.h"
+#include "engine/codes/waste.h"
 #include "engine/drop_card.h"
 #include "engine/game_end.h"
 #include "engine/moves.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_places.h"
-#include "engine/codes/base_code.h"
-#include "engine/codes/autoplay_foundations.h"
-#include "engine/codes/face_up_tops.h"
-#include "engine/codes/waste.h"
-#include "engine/codes/space_rule.h"
-#include "engine/codes/code_of.h"
 #include "engine/ranks.h"
 
 namespace quillon {
@@ -32,14 +32,14 @@ struct ColumnFill {
 constexpr int SingleCard = 1;
 constexpr int ThreeCards = 3;
 constexpr int FourCards = 4;
-constexpr int HiddenCardsOfFour = 3;   // rule 18 puts three cards face down under the fourth
-constexpr int FullFoundation = 13;     // rule 21 refills beside foundations not yet complete
-constexpr int SlotsChecked = 10;       // rule 16 looks at the first ten places of a column
-constexpr int OneSpaceColumn = 5;      // rule 17: the sixth column is the one space kept
-constexpr int PartnerOffset = 8;       // rule 14: columns pair with the column eight away
-constexpr int PartnerFirst = 8;        // rule 14: the partner columns are 8..15
+constexpr int HiddenCardsOfFour = 3;  // rule 18 puts three cards face down under the fourth
+constexpr int FullFoundation = 13;    // rule 21 refills beside foundations not yet complete
+constexpr int SlotsChecked = 10;      // rule 16 looks at the first ten places of a column
+constexpr int OneSpaceColumn = 5;     // rule 17: the sixth column is the one space kept
+constexpr int PartnerOffset = 8;      // rule 14: columns pair with the column eight away
+constexpr int PartnerFirst = 8;       // rule 14: the partner columns are 8..15
 constexpr int PartnerLast = 15;
-constexpr int PartnerGroupEnd = 24;    // rule 14 refills columns 0..7 and 16..23
+constexpr int PartnerGroupEnd = 24;  // rule 14 refills columns 0..7 and 16..23
 constexpr std::array CornerColumns{0, 6, 7, 13, 14, 20, 21, 27};
 constexpr int LaterColumnsFrom = 10;
 constexpr int LastRowsFrom = 24, LastRowsTo = 31;
@@ -134,8 +134,7 @@ class Sweep {
 
   bool Waste() {
     if (table_.Param(gp::WasteNoAutoplay) != 0 ||
-        CodeOf<WasteTarget>(table_, gp::WasteAutoplayB) == WasteTarget::Absent ||
-        Stopped()) {
+        CodeOf<WasteTarget>(table_, gp::WasteAutoplayB) == WasteTarget::Absent || Stopped()) {
       return false;
     }
     return TryTopOf({PileGroup::Stock, WasteIndex});
@@ -174,7 +173,8 @@ class Sweep {
 
   bool OfferToFoundations(CardCode card, PileRef from) {
     const auto allowed = CodeOf<AutoplayFoundations>(table_, gp::AutoplayFoundations);
-    if (allowed != AutoplayFoundations::All && allowed != AutoplayFoundations::Started) return false;
+    if (allowed != AutoplayFoundations::All && allowed != AutoplayFoundations::Started)
+      return false;
     if (!FoundationOffersOpen(table_)) return false;
     const int fromIndex = CardCount(table_.piles.Pile(from)) - 1;
     for (int i = 0; i < quillon::Foundations(table_); ++i) {
@@ -408,12 +408,18 @@ bool AnyReserveHoldsCards(const Table& table) {
 }
 
 bool UsesStockOrWaste(SpaceRule rule) {
-  static constexpr std::array Rules{SpaceRule::WasteOrStock,          SpaceRule::StockOrWaste,
-                                    SpaceRule::WasteOrStockWithReserves, SpaceRule::FourFromStock,
-                                    SpaceRule::WasteOrStockLastRows,  SpaceRule::FourFromWasteOrStock,
-                                    SpaceRule::ReservesFromStock,     SpaceRule::SlotsFromStock,
-                                    SpaceRule::StockLeavingOneSpace,  SpaceRule::FourHiddenLastShown,
-                                    SpaceRule::WasteOrStockMiddleA,   SpaceRule::WasteOrStockBesideFoundation};
+  static constexpr std::array Rules{SpaceRule::WasteOrStock,
+                                    SpaceRule::StockOrWaste,
+                                    SpaceRule::WasteOrStockWithReserves,
+                                    SpaceRule::FourFromStock,
+                                    SpaceRule::WasteOrStockLastRows,
+                                    SpaceRule::FourFromWasteOrStock,
+                                    SpaceRule::ReservesFromStock,
+                                    SpaceRule::SlotsFromStock,
+                                    SpaceRule::StockLeavingOneSpace,
+                                    SpaceRule::FourHiddenLastShown,
+                                    SpaceRule::WasteOrStockMiddleA,
+                                    SpaceRule::WasteOrStockBesideFoundation};
   return std::find(Rules.begin(), Rules.end(), rule) != Rules.end();
 }
 

@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view GamesKey = "Games";
 constexpr std::string_view CustomGamePrefix = "Cust_";
 constexpr int CustomNumberWidth = 4;
-constexpr int ListPadding = 10;   // a short list grows past the game by this many characters
+constexpr int ListPadding = 10;  // a short list grows past the game by this many characters
 constexpr char Off = 'N';
 constexpr char On = 'Y';
 constexpr std::string_view Yes = "Y";
@@ -45,7 +45,8 @@ bool StoredGameAutoplay(const ProfileFile& profile, int game) {
 }
 
 bool StoreGameAutoplay(ProfileFile& profile, int game, bool on) {
-  if (IsCustomGame(game)) return profile.WriteString(section::Autoplay, CustomKey(game), on ? Yes : No);
+  if (IsCustomGame(game))
+    return profile.WriteString(section::Autoplay, CustomKey(game), on ? Yes : No);
   const std::string games = profile.ReadString(section::Autoplay, GamesKey, "");
   return profile.WriteString(section::Autoplay, GamesKey, WithGameAutoplay(games, game, on));
 }

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "engine/card_location.h"
-#include "engine/foundation_move.h"
-#include "engine/game_family_rules.h"
 #include "engine/codes/base_code.h"
+#include "engine/codes/code_of.h"
 #include "engine/codes/direction.h"
 #include "engine/codes/foundation_group.h"
-#include "engine/codes/stock_gate.h"
 #include "engine/codes/rule_code.h"
+#include "engine/codes/stock_gate.h"
 #include "engine/codes/wrap_mode.h"
-#include "engine/codes/code_of.h"
+#include "engine/foundation_move.h"
+#include "engine/game_family_rules.h"
 #include "engine/ranks.h"
 
 namespace quillon {
@@ -22,25 +22,26 @@ constexpr int DistinctSuitGroup[] = {0, 1, 2, 3};
 bool SuitRelationHolds(int relation, CardCode below, CardCode card) {
   switch (static_cast<RuleCode>(relation)) {
     case RuleCode::InSuit:
-    case RuleCode::InSuitNoQueenOnKingOrJack:
-      return CardSuit(card) == CardSuit(below);
-    case RuleCode::SameColour:
-      return IsRedCard(card) == IsRedCard(below);
-    case RuleCode::AlternateColour:
-      return IsRedCard(card) != IsRedCard(below);
-    case RuleCode::EmptyOnly:
-      return false;
-    default:
-      return true;
+    case RuleCode::InSuitNoQueenOnKingOrJack: return CardSuit(card) == CardSuit(below);
+    case RuleCode::SameColour: return IsRedCard(card) == IsRedCard(below);
+    case RuleCode::AlternateColour: return IsRedCard(card) != IsRedCard(below);
+    case RuleCode::EmptyOnly: return false;
+    default: return true;
   }
 }
 
 bool IsLetterNothing(int value) {
-  return value == CodeValue(BaseCode::AceOfGroup) || value == CodeValue(BaseCode::SequencesAnySuit) || value == CodeValue(BaseCode::SequencesInSuitS);
+  return value == CodeValue(BaseCode::AceOfGroup) ||
+         value == CodeValue(BaseCode::SequencesAnySuit) ||
+         value == CodeValue(BaseCode::SequencesInSuitS);
 }
 
-bool BuildsUp(int dir) { return dir == CodeValue(Direction::Up) || dir == CodeValue(Direction::UpOrDown); }
-bool BuildsDown(int dir) { return dir == CodeValue(Direction::Down) || dir == CodeValue(Direction::UpOrDown); }
+bool BuildsUp(int dir) {
+  return dir == CodeValue(Direction::Up) || dir == CodeValue(Direction::UpOrDown);
+}
+bool BuildsDown(int dir) {
+  return dir == CodeValue(Direction::Down) || dir == CodeValue(Direction::UpOrDown);
+}
 
 // The answer of one building direction; a dead end refuses whatever the other direction says.
 enum class Step { Accept, NotAccepted, DeadEnd };
@@ -83,19 +84,13 @@ bool BuildingRules::AcceptsOnEmptyPile(const PlacementQuery& query) const {
     case BaseCode::AceOfGroup:
     case BaseCode::KingOfDistinctGroup:
     case BaseCode::AceOfDistinctGroup:
-    case BaseCode::TwoOfDistinctGroup:
-      return FoundationGroupRule(query.base, query.card);
+    case BaseCode::TwoOfDistinctGroup: return FoundationGroupRule(query.base, query.card);
     case BaseCode::SequencesAnySuit:
-    case BaseCode::SequencesInSuitS:
-      return false;
-    case BaseCode::SingleCard:
-      return engine_.carry.single;
-    case BaseCode::FromStockOrWaste:
-      return LiesOn(from, TheStock) || LiesOn(from, TheWaste);
-    case BaseCode::NotFromTableau:
-      return !LiesIn(from, PileGroup::Tableau);
-    case BaseCode::RankOfStartedFoundations:
-      return MatchesEveryStartedFoundation(query.card);
+    case BaseCode::SequencesInSuitS: return false;
+    case BaseCode::SingleCard: return engine_.carry.single;
+    case BaseCode::FromStockOrWaste: return LiesOn(from, TheStock) || LiesOn(from, TheWaste);
+    case BaseCode::NotFromTableau: return !LiesIn(from, PileGroup::Tableau);
+    case BaseCode::RankOfStartedFoundations: return MatchesEveryStartedFoundation(query.card);
     case BaseCode::RankOfStartedOrReserve:
       if (!AnyFoundationStarted()) return LiesIn(from, PileGroup::Reserve);
       return MatchesEveryStartedFoundation(query.card);
@@ -165,8 +160,7 @@ bool BuildingRules::PassesFoundationEpilogue(const PlacementQuery& query) const 
                                      query.card);
     case FoundationGroup::AlternateColours:
       return FoundationColoursAlternate(query.card, query.pileIndex);
-    default:
-      return true;
+    default: return true;
   }
 }
 

@@ -4,9 +4,9 @@
 
 #include "engine/building_rules.h"
 #include "engine/card_location.h"
+#include "engine/codes/code_of.h"
 #include "engine/codes/lifting.h"
 #include "engine/codes/run_carrying.h"
-#include "engine/codes/code_of.h"
 #include "engine/ranks.h"
 
 namespace quillon {
@@ -91,9 +91,8 @@ bool FoundationTopLifts(const Table& table, PileRef foundation) {
 
 namespace {
 bool RunFaceUp(const Table& table, const std::vector<CardCode>& run) {
-  return std::all_of(run.begin(), run.end(), [&](CardCode c) {
-    return c != EmptySlot && table.cardTable.IsFaceUp(c);
-  });
+  return std::all_of(run.begin(), run.end(),
+                     [&](CardCode c) { return c != EmptySlot && table.cardTable.IsFaceUp(c); });
 }
 }  // namespace
 
@@ -115,7 +114,8 @@ bool CanBeCarried(const Engine& engine, CardCode card) {
     if (rule == ReserveLifting::Locked) return false;
     return (single && TopCode(pile) == card) || rule == ReserveLifting::WholeFan;
   }
-  if (!LiesIn(at, PileGroup::Tableau) || CodeOf<RunCarrying>(table, gp::RunCarrying) == RunCarrying::NoLifting) {
+  if (!LiesIn(at, PileGroup::Tableau) ||
+      CodeOf<RunCarrying>(table, gp::RunCarrying) == RunCarrying::NoLifting) {
     return false;
   }
   const int column = at->index;

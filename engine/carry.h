@@ -12,11 +12,11 @@ struct Carry {
   CardCode topCard = 0;  // the top card of a carried run; 0 when the engine moves a card itself
   bool single = true;    // one card rather than the run from it; the engine's own moves are single
   PileRef from{PileGroup::Stock, StockIndex};
-  int firstIndex = 0;    // the carried card's place in `from`
-  CardRect rect{};       // where the carried image lies now
-  int grabX = 0;         // the pointer's place within the carried card
+  int firstIndex = 0;  // the carried card's place in `from`
+  CardRect rect{};     // where the carried image lies now
+  int grabX = 0;       // the pointer's place within the carried card
   int grabY = 0;
-  bool moved = false;    // the pointer moved since the press
+  bool moved = false;  // the pointer moved since the press
 
   bool Active() const { return card != 0; }
 };

@@ -7,12 +7,12 @@
 
 #include "engine/building_rules.h"
 #include "engine/card_location.h"
-#include "engine/pile_geometry.h"
 #include "engine/carried_cards.h"
-#include "engine/moves.h"
-#include "engine/codes/waste.h"
-#include "engine/codes/rule_code.h"
 #include "engine/codes/code_of.h"
+#include "engine/codes/rule_code.h"
+#include "engine/codes/waste.h"
+#include "engine/moves.h"
+#include "engine/pile_geometry.h"
 #include "engine/ranks.h"
 
 namespace quillon {
@@ -114,8 +114,8 @@ bool DropResolver::TryDropCandidate(CardCode card, const CardRect& dragRect, Pil
   const bool byAutoplay = autoplay && candidate.group == PileGroup::Foundation;
   const bool moved = Moves(engine_).MoveCard(
       card, byAutoplay ? MoveTarget::ByAutoplay(candidate) : MoveTarget::To(candidate));
-  const bool logsDrop = candidate.group == PileGroup::Tableau &&
-                        LogsTableauDrops(SpecialKindOf(engine_.table));
+  const bool logsDrop =
+      candidate.group == PileGroup::Tableau && LogsTableauDrops(SpecialKindOf(engine_.table));
   if (moved && logsDrop) engine_.history.SetStepKind(step_kind::SpecialDrop);
   return moved;
 }
@@ -130,7 +130,8 @@ bool DropResolver::DropCard(CardCode card, const CardRect& dragRect, std::option
   // Only cards the player could have lifted are ever dropped.
   const std::optional<PileRef> from = LocateCard(table, card);
   if (!CanBeCarried(engine_, card)) return false;
-  std::vector<PileRef> candidates = given ? std::vector<PileRef>{*given} : FindDropCandidates(dragRect);
+  std::vector<PileRef> candidates =
+      given ? std::vector<PileRef>{*given} : FindDropCandidates(dragRect);
   if (FirstMoveGateClosed(table)) {
     if (!LiesIn(from, PileGroup::Tableau)) return false;
     std::erase_if(candidates, [](PileRef c) { return c.group != PileGroup::Foundation; });
@@ -138,8 +139,8 @@ bool DropResolver::DropCard(CardCode card, const CardRect& dragRect, std::option
   bool tableauRefused = false;
   if (CodeOf<RuleCode>(table, gp::TableauRule) == RuleCode::BuildWhenStockEmpty &&
       !table.piles.StockList[StockIndex].empty()) {
-    tableauRefused = std::erase_if(
-        candidates, [](PileRef c) { return c.group == PileGroup::Tableau; }) > 0;
+    tableauRefused =
+        std::erase_if(candidates, [](PileRef c) { return c.group == PileGroup::Tableau; }) > 0;
   }
   for (PileRef c : candidates) {
     if (!TryDropCandidate(card, dragRect, c, autoplay)) continue;

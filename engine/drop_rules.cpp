@@ -4,17 +4,17 @@
 
 #include "engine/building_rules.h"
 
-#include "engine/special_kinds.h"
 #include "engine/card_location.h"
 #include "engine/carried_cards.h"
 #include "engine/codes/base_code.h"
-#include "engine/codes/reserve_rule.h"
+#include "engine/codes/code_of.h"
 #include "engine/codes/column_capacity.h"
+#include "engine/codes/reserve_rule.h"
 #include "engine/codes/rule_code.h"
 #include "engine/codes/run_carrying.h"
 #include "engine/codes/run_order.h"
-#include "engine/codes/code_of.h"
 #include "engine/ranks.h"
+#include "engine/special_kinds.h"
 
 namespace quillon {
 
@@ -140,7 +140,8 @@ bool BuildingRules::CanDropOnReserve(int r, CardCode card) const {
     case ReserveRule::KingsWhileFirstShort:
       return single && rank == quillon::King && firstReserveCards < ReserveOneKingLimit;
     case ReserveRule::Anything: return true;
-    case ReserveRule::SingleWhileFirstShort: return single && firstReserveCards < ReserveOneSingleLimit;
+    case ReserveRule::SingleWhileFirstShort:
+      return single && firstReserveCards < ReserveOneSingleLimit;
     case ReserveRule::FromWaste: return LiesOn(LocateCard(table, card), TheWaste);
     case ReserveRule::Jack: return empty && single && rank == quillon::Jack;
     case ReserveRule::Queen: return empty && single && rank == quillon::Queen;
@@ -162,7 +163,8 @@ bool BuildingRules::CanDropOnReserve(int r, CardCode card) const {
     case ReserveRule::FaceCard: return empty && single && IsFaceCard(card);
     case ReserveRule::NotFromTableau: {
       if (!empty || !single) return false;
-      PlacementQuery query{-1, card, -1, -1, -1, CodeValue(BaseCode::AceOfGroup), true, true, r, true};
+      PlacementQuery query{-1,   card, -1, -1,  -1, CodeValue(BaseCode::AceOfGroup),
+                           true, true, r,  true};
       return CanPlaceCard(query);
     }
     default: return empty && single;
@@ -234,8 +236,7 @@ bool BuildingRules::MaxRunLength(CardCode card, bool toEmptyColumn) const {
     case RunCarrying::SingleOrWholeColumn:
     case RunCarrying::Grid:
     case RunCarrying::FirstOrLastOrGaps:
-    case RunCarrying::SingleOrDraw:
-      return true;
+    case RunCarrying::SingleOrDraw: return true;
     case RunCarrying::FreeCellsAndSpaces:
       if (e == 0) {
         limit = f + 1;

@@ -25,19 +25,16 @@ char Opposite(char colour) { return colour == Red ? Black : Red; }
 int GroupStartRank(int letter) {
   switch (static_cast<BaseCode>(letter)) {
     case BaseCode::AceOfGroup:
-    case BaseCode::AceOfDistinctGroup:
-      return Ace;
-    case BaseCode::KingOfDistinctGroup:
-      return King;
-    case BaseCode::TwoOfDistinctGroup:
-      return Two;
-    default:
-      return 0;
+    case BaseCode::AceOfDistinctGroup: return Ace;
+    case BaseCode::KingOfDistinctGroup: return King;
+    case BaseCode::TwoOfDistinctGroup: return Two;
+    default: return 0;
   }
 }
 
 bool GroupNeedsDistinctSuits(int letter) {
-  return letter == CodeValue(BaseCode::KingOfDistinctGroup) || letter == CodeValue(BaseCode::AceOfDistinctGroup) ||
+  return letter == CodeValue(BaseCode::KingOfDistinctGroup) ||
+         letter == CodeValue(BaseCode::AceOfDistinctGroup) ||
          letter == CodeValue(BaseCode::TwoOfDistinctGroup);
 }
 

@@ -1,7 +1,7 @@
 #include "engine/game_family_rules.h"
 
-#include "engine/codes/rule_code.h"
 #include "engine/codes/code_of.h"
+#include "engine/codes/rule_code.h"
 #include "engine/ranks.h"
 
 namespace quillon {
@@ -31,20 +31,15 @@ RuleDecision ApplyGameFamilyRule(const Engine& engine, const PlacementQuery& que
     case RuleCode::SameColour:
     case RuleCode::AnySuit:
     case RuleCode::AlternateColour:
-    case RuleCode::EmptyOnly:
-      return General(query.ruleCode);
+    case RuleCode::EmptyOnly: return General(query.ruleCode);
     case RuleCode::NoBuilding:
     case RuleCode::Closed:
     case RuleCode::ClosedA:
     case RuleCode::ClosedB:
-    case RuleCode::ClosedC:
-      return Refuse();
-    case RuleCode::EmptyWhenStockEmpty:
-      return WaivingPile(engine, query);
-    case RuleCode::InSuitNoQueenOnKingOrJack:
-      return QueenNotOnKingOrJack(query);
-    case RuleCode::AnySuitAlias:
-      return General(CodeValue(RuleCode::AnySuit));
+    case RuleCode::ClosedC: return Refuse();
+    case RuleCode::EmptyWhenStockEmpty: return WaivingPile(engine, query);
+    case RuleCode::InSuitNoQueenOnKingOrJack: return QueenNotOnKingOrJack(query);
+    case RuleCode::AnySuitAlias: return General(CodeValue(RuleCode::AnySuit));
     default:
       // Codes with rules met before the building rule (the foundation drops) build regardless
       // of suit; the catalogue compiler refuses codes the engine does not carry out.

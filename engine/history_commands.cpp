@@ -1,7 +1,7 @@
 #include "engine/history_commands.h"
 
-#include "engine/codes/code_of.h"
 #include "engine/codes/bookmarks.h"
+#include "engine/codes/code_of.h"
 #include "engine/scoring.h"
 
 namespace quillon {
@@ -9,8 +9,7 @@ namespace quillon {
 namespace {
 
 bool Playing(const Engine& engine) {
-  return engine.table.stateFlags.IsSet(GameInProgress) &&
-         !engine.carry.Active();
+  return engine.table.stateFlags.IsSet(GameInProgress) && !engine.carry.Active();
 }
 
 // The position changed as a whole: everything on the screen follows it.
@@ -38,7 +37,8 @@ bool Redo(Engine& engine) {
 }
 
 bool InsertBookmark(Engine& engine) {
-  if (!Playing(engine) || CodeOf<Bookmarks>(engine.table, gp::NoBookmarks) == Bookmarks::Off) return false;
+  if (!Playing(engine) || CodeOf<Bookmarks>(engine.table, gp::NoBookmarks) == Bookmarks::Off)
+    return false;
   engine.history.InsertBookmark();
   return true;
 }

@@ -29,14 +29,22 @@ constexpr std::array SpecialKinds{CodeSpan{Lowest, CodeValue(SpecialKind::Ordina
 
 // The pile rules carried out in full; the rest come with their games.
 constexpr std::array RuleCodes{
-    One(RuleCode::InSuit),          One(RuleCode::SameColour),
-    One(RuleCode::AnySuit),         One(RuleCode::AlternateColour),
-    One(RuleCode::NoBuilding),      One(RuleCode::Closed),
-    One(RuleCode::EmptyOnly),       One(RuleCode::EmptyWhenStockEmpty),
-    One(RuleCode::AnySuitAlias),    One(RuleCode::QueenOnEmpty),
-    One(RuleCode::InSuitNoQueenOnKingOrJack), One(RuleCode::WholeDeck),
-    One(RuleCode::NoAceBelowTableauTop),      One(RuleCode::SingleOnCards),
-    One(RuleCode::ClosedA),         One(RuleCode::ClosedB),
+    One(RuleCode::InSuit),
+    One(RuleCode::SameColour),
+    One(RuleCode::AnySuit),
+    One(RuleCode::AlternateColour),
+    One(RuleCode::NoBuilding),
+    One(RuleCode::Closed),
+    One(RuleCode::EmptyOnly),
+    One(RuleCode::EmptyWhenStockEmpty),
+    One(RuleCode::AnySuitAlias),
+    One(RuleCode::QueenOnEmpty),
+    One(RuleCode::InSuitNoQueenOnKingOrJack),
+    One(RuleCode::WholeDeck),
+    One(RuleCode::NoAceBelowTableauTop),
+    One(RuleCode::SingleOnCards),
+    One(RuleCode::ClosedA),
+    One(RuleCode::ClosedB),
     One(RuleCode::ClosedC),
 };
 

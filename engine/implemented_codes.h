@@ -14,8 +14,8 @@ struct CodeSpan {
 };
 
 struct ImplementedArea {
-  std::string_view name;  // as in the compiler's list of codes
-  bool everyKnownCode;    // every code the list gives for the area is carried out
+  std::string_view name;            // as in the compiler's list of codes
+  bool everyKnownCode;              // every code the list gives for the area is carried out
   std::span<const CodeSpan> codes;  // otherwise these
 };
 

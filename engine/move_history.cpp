@@ -15,8 +15,7 @@ constexpr int StepKindDigits = 3;
 
 // Games that use foundation 1 to hold a selection record it empty.
 bool RecordsFirstFoundationEmpty(const Table& table) {
-  return table.Param(gp::DrawingSwitch) != 0 ||
-         FirstFoundationHoldsSelection(SpecialKindOf(table));
+  return table.Param(gp::DrawingSwitch) != 0 || FirstFoundationHoldsSelection(SpecialKindOf(table));
 }
 
 template <typename T>
@@ -147,9 +146,11 @@ bool MoveHistory::Redo(Table& table) {
 namespace {
 bool HoldsWholeSteps(const MoveHistory::Lines& lines) {
   const auto steps = static_cast<std::size_t>(lines.Steps());
-  return lines.stock.size() == steps * StockPileCount && lines.foundation.size() == steps * MaxFoundations &&
-         lines.tableau.size() == steps * MaxTableauColumns && lines.reserve.size() == steps * MaxReserves &&
-         lines.pass.size() == steps && lines.stockClicks.size() == steps;
+  return lines.stock.size() == steps * StockPileCount &&
+         lines.foundation.size() == steps * MaxFoundations &&
+         lines.tableau.size() == steps * MaxTableauColumns &&
+         lines.reserve.size() == steps * MaxReserves && lines.pass.size() == steps &&
+         lines.stockClicks.size() == steps;
 }
 }  // namespace
 

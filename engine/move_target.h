@@ -14,12 +14,12 @@ enum class StockAction {
 
 // The rows a stock deals onto the columns and reserves.
 enum class DealAction {
-  AddTableaus,       // one card to every column that takes one from the stock
-  AddTableausLast,   // one card to every column, in order, while the stock lasts
-  AddTableau,        // one card to one column
-  FillTableaus,      // one card to every empty column
-  AddReserves,       // one card to every reserve that takes one
-  AddReserve,        // one card to one reserve
+  AddTableaus,      // one card to every column that takes one from the stock
+  AddTableausLast,  // one card to every column, in order, while the stock lasts
+  AddTableau,       // one card to one column
+  FillTableaus,     // one card to every empty column
+  AddReserves,      // one card to every reserve that takes one
+  AddReserve,       // one card to one reserve
 };
 
 struct MoveTarget {
@@ -46,7 +46,8 @@ struct MoveTarget {
   }
   // One card to column or reserve `index` (from 0).
   static MoveTarget DealTo(PileGroup group, int index) {
-    MoveTarget t = Deal(group == PileGroup::Reserve ? DealAction::AddReserve : DealAction::AddTableau);
+    MoveTarget t =
+        Deal(group == PileGroup::Reserve ? DealAction::AddReserve : DealAction::AddTableau);
     t.pile = {group, index};
     return t;
   }

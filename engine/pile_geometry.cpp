@@ -14,7 +14,6 @@ constexpr int StockThicknessCap = 15;
 constexpr int FoundationThicknessCap = 2;
 constexpr int ManyCardGame = 156;  // three packs or more grow their stacks more slowly
 
-
 // How a column or reserve spreads its cards, by its spreading type.
 enum class Fan { None, Down, DownFromFirst, Right, Left };
 
@@ -22,9 +21,12 @@ Fan FanOf(const Table& table, PileRef pile) {
   if (pile.group == PileGroup::Tableau) {
     using enum TableauSpreading;
     switch (CodeOf<TableauSpreading>(table, gp::TableauSpreading)) {
-      case FanDown: case FixedPlaces: case FanDownWide: return Fan::Down;
+      case FanDown:
+      case FixedPlaces:
+      case FanDownWide: return Fan::Down;
       case FanDownFromFirst: return Fan::DownFromFirst;
-      case FanRight: case FanRightOwnSteps: return Fan::Right;
+      case FanRight:
+      case FanRightOwnSteps: return Fan::Right;
       case FanLeft: return Fan::Left;
       default: return Fan::None;
     }
@@ -32,7 +34,9 @@ Fan FanOf(const Table& table, PileRef pile) {
   if (pile.group == PileGroup::Reserve) {
     using enum ReserveSpreading;
     switch (CodeOf<ReserveSpreading>(table, gp::ReserveSpreading)) {
-      case FanDownPeek: case FanDownFixedStep: case FanDownWide: return Fan::Down;
+      case FanDownPeek:
+      case FanDownFixedStep:
+      case FanDownWide: return Fan::Down;
       case FanRightPeek: return Fan::Right;
       default: return Fan::None;
     }
@@ -102,10 +106,22 @@ bool IsPileShown(const Table& table, PileRef pile) {
   int x = OffTable;
   int y = OffTable;
   switch (pile.group) {
-    case PileGroup::Stock: x = g.StockX.at(pile.index); y = g.StockY.at(pile.index); break;
-    case PileGroup::Foundation: x = g.FoundationX.at(pile.index); y = g.FoundationY.at(pile.index); break;
-    case PileGroup::Reserve: x = g.ReserveX.at(pile.index); y = g.ReserveY.at(pile.index); break;
-    case PileGroup::Tableau: x = g.TableauX.at(pile.index); y = g.TableauY.at(pile.index); break;
+    case PileGroup::Stock:
+      x = g.StockX.at(pile.index);
+      y = g.StockY.at(pile.index);
+      break;
+    case PileGroup::Foundation:
+      x = g.FoundationX.at(pile.index);
+      y = g.FoundationY.at(pile.index);
+      break;
+    case PileGroup::Reserve:
+      x = g.ReserveX.at(pile.index);
+      y = g.ReserveY.at(pile.index);
+      break;
+    case PileGroup::Tableau:
+      x = g.TableauX.at(pile.index);
+      y = g.TableauY.at(pile.index);
+      break;
   }
   return x > OffTableLimit && y > OffTableLimit;
 }

@@ -1,14 +1,14 @@
 #include "engine/pointer_input.h"
 
+#include "engine/codes/autoplay_foundations.h"
 #include "engine/codes/base_code.h"
 #include "engine/codes/code_of.h"
-#include "engine/codes/lifting.h"
-#include "engine/codes/autoplay_foundations.h"
 #include "engine/codes/input_switch.h"
-#include "engine/codes/waste.h"
+#include "engine/codes/lifting.h"
 #include "engine/codes/redeal_kind.h"
 #include "engine/codes/run_carrying.h"
 #include "engine/codes/spreading.h"
+#include "engine/codes/waste.h"
 #include "engine/special_kinds.h"
 
 #include <algorithm>
@@ -41,14 +41,11 @@ bool Contains(const CardRect& r, int x, int y) {
 
 int GroupSize(const Table& table, PileGroup group) {
   switch (group) {
-    case PileGroup::Stock:
-      return StockPileCount;
-    case PileGroup::Foundation:
-      return std::clamp(table.Param(gp::Foundations), 0, MaxFoundations);
+    case PileGroup::Stock: return StockPileCount;
+    case PileGroup::Foundation: return std::clamp(table.Param(gp::Foundations), 0, MaxFoundations);
     case PileGroup::Tableau:
       return std::clamp(table.Param(gp::TableauColumns), 0, MaxTableauColumns);
-    case PileGroup::Reserve:
-      return std::clamp(table.Param(gp::Reserves), 0, MaxReserves);
+    case PileGroup::Reserve: return std::clamp(table.Param(gp::Reserves), 0, MaxReserves);
   }
   return 0;
 }
@@ -178,17 +175,10 @@ void PointerInput::PressPile(const PileHit& hit, int x, int y) {
   if (!hit.pile) return;
   Table& table = engine_.table;
   switch (hit.pile->group) {
-    case PileGroup::Tableau:
-      PressTableau(hit, x, y);
-      return;
-    case PileGroup::Foundation:
-      PressFoundation(hit, x, y);
-      return;
-    case PileGroup::Reserve:
-      PressReserve(hit, x, y);
-      return;
-    case PileGroup::Stock:
-      break;
+    case PileGroup::Tableau: PressTableau(hit, x, y); return;
+    case PileGroup::Foundation: PressFoundation(hit, x, y); return;
+    case PileGroup::Reserve: PressReserve(hit, x, y); return;
+    case PileGroup::Stock: break;
   }
   if (hit.pile->index == StockIndex) {
     if (!StockAndFaceDownPressesIgnored(SpecialKindOf(table))) StockRules(engine_).StockClick();
@@ -239,7 +229,8 @@ void PointerInput::PressTableau(const PileHit& hit, int x, int y) {
 
 void PointerInput::PressFoundation(const PileHit& hit, int x, int y) {
   if (hit.card == EmptySlot) return;
-  if (FoundationTopLifts(engine_.table, *hit.pile)) BeginCarry(*hit.pile, hit.index, hit.card, hit.rect, x, y, true);
+  if (FoundationTopLifts(engine_.table, *hit.pile))
+    BeginCarry(*hit.pile, hit.index, hit.card, hit.rect, x, y, true);
 }
 
 void PointerInput::PressReserve(const PileHit& hit, int x, int y) {
@@ -372,10 +363,8 @@ bool PointerInput::ShortcutEligible(const PileHit& hit, bool& singleCard) {
   const bool top = hit.index == TopIndex(table, *hit.pile);
   singleCard = true;
   switch (hit.pile->group) {
-    case PileGroup::Foundation:
-      return top && FoundationTopLifts(table, *hit.pile);
-    case PileGroup::Stock:
-      return hit.pile->index == WasteIndex && top;
+    case PileGroup::Foundation: return top && FoundationTopLifts(table, *hit.pile);
+    case PileGroup::Stock: return hit.pile->index == WasteIndex && top;
     case PileGroup::Reserve:
       return top || CodeOf<ReserveLifting>(table, gp::ReserveLifting) == ReserveLifting::WholeFan;
     case PileGroup::Tableau:

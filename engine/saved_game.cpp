@@ -18,17 +18,22 @@ constexpr int CodeDigits = 3;
 constexpr int SnapshotEntry = 4;
 
 // Words this run has set from its own settings and layout; a saved game does not bring them back.
-constexpr int WordsOfThisRun[] = {word::ClosePending,      word::CardSizeState,   word::ScrollOffset,
-                                  word::HighlightFoundationsMark, word::RandomGameType, word::AutoplayAllGames,
+constexpr int WordsOfThisRun[] = {word::ClosePending,        word::CardSizeState,
+                                  word::ScrollOffset,        word::HighlightFoundationsMark,
+                                  word::RandomGameType,      word::AutoplayAllGames,
                                   word::GamesFastSearchType, word::StatisticsDisabled};
 // The flags of the game itself; the clock, the start-up and the animation flags belong to the run.
 constexpr int GameFlags[] = {GameInProgress, StockMoveState, EndCheckPending, StopAutoplay};
-constexpr Field SavedFields[] = {pos::Score, pos::DealNumber, pos::StateField138, pos::StateField139};
+constexpr Field SavedFields[] = {pos::Score, pos::DealNumber, pos::StateField138,
+                                 pos::StateField139};
 
-constexpr PileGroup Groups[] = {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve};
+constexpr PileGroup Groups[] = {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau,
+                                PileGroup::Reserve};
 constexpr std::string_view GroupNames[] = {"stock", "foundation", "tableau", "reserve"};
 
-std::string Word(std::string_view text) { return text.empty() ? std::string(EmptyWord) : std::string(text); }
+std::string Word(std::string_view text) {
+  return text.empty() ? std::string(EmptyWord) : std::string(text);
+}
 
 template <typename Range>
 std::string Numbers(const Range& values) {
@@ -56,12 +61,14 @@ std::string Hex(std::string_view text) {
 // The snapshot lines of one pile group.
 template <typename Lines>
 auto* Part(Lines& lines, std::size_t group) {
-  decltype(&lines.stock) parts[] = {&lines.stock, &lines.foundation, &lines.tableau, &lines.reserve};
+  decltype(&lines.stock) parts[] = {&lines.stock, &lines.foundation, &lines.tableau,
+                                    &lines.reserve};
   return parts[group];
 }
 
 void AppendHistory(std::string& text, const char* name, const MoveHistory::Lines& lines) {
-  for (std::size_t g = 0; g < 4; ++g) text += std::string(name) + "." + std::string(GroupNames[g]) + Words(*Part(lines, g)) + "\n";
+  for (std::size_t g = 0; g < 4; ++g)
+    text += std::string(name) + "." + std::string(GroupNames[g]) + Words(*Part(lines, g)) + "\n";
   text += std::string(name) + ".log" + Words(lines.log) + "\n";
   text += std::string(name) + ".pass" + Numbers(lines.pass) + "\n";
   text += std::string(name) + ".clicks" + Numbers(lines.stockClicks) + "\n";
@@ -108,9 +115,11 @@ std::string SavedGameText(const Engine& engine, long long seconds) {
   text += "fields";
   for (Field field : SavedFields) text += " " + Hex(table.Read(field));
   text += "\nfaces ";
-  for (int card = 1; card <= CardCodeCount; ++card) text += table.cardTable.FaceFlag(static_cast<CardCode>(card));
+  for (int card = 1; card <= CardCodeCount; ++card)
+    text += table.cardTable.FaceFlag(static_cast<CardCode>(card));
   text += "\n";
-  for (std::size_t g = 0; g < 4; ++g) text += std::string(GroupNames[g]) + Words(table.piles.List(Groups[g])) + "\n";
+  for (std::size_t g = 0; g < 4; ++g)
+    text += std::string(GroupNames[g]) + Words(table.piles.List(Groups[g])) + "\n";
   AppendHistory(text, "main", engine.history.Main());
   AppendHistory(text, "redo", engine.history.Redo());
   const auto bookmark = engine.history.Bookmark();
@@ -123,7 +132,8 @@ bool SaveGame(const Engine& engine, long long seconds, const std::filesystem::pa
 }
 
 namespace {
-bool ReadNumbers(const std::vector<std::string>& words, std::size_t count, std::vector<long long>& into) {
+bool ReadNumbers(const std::vector<std::string>& words, std::size_t count,
+                 std::vector<long long>& into) {
   if (count != 0 && words.size() != count) return false;
   into.clear();
   for (const std::string& w : words) {
@@ -152,8 +162,8 @@ std::optional<std::string> FromHex(std::string_view word) {
 }
 
 // The history lists of one kind, "main" or "redo"; false when any is missing or malformed.
-bool ReadHistory(const std::map<std::string, std::vector<std::string>>& items, const std::string& name,
-                 MoveHistory::Lines& lines) {
+bool ReadHistory(const std::map<std::string, std::vector<std::string>>& items,
+                 const std::string& name, MoveHistory::Lines& lines) {
   for (std::size_t g = 0; g < 4; ++g) {
     const auto found = items.find(name + "." + std::string(GroupNames[g]));
     if (found == items.end()) return false;
@@ -167,7 +177,9 @@ bool ReadHistory(const std::map<std::string, std::vector<std::string>>& items, c
   const auto clicks = items.find(name + ".clicks");
   if (log == items.end() || pass == items.end() || clicks == items.end()) return false;
   lines.log = Texts(log->second);
-  if (!std::all_of(lines.log.begin(), lines.log.end(), [](const std::string& e) { return AllDigits(e); })) return false;
+  if (!std::all_of(lines.log.begin(), lines.log.end(),
+                   [](const std::string& e) { return AllDigits(e); }))
+    return false;
   std::vector<long long> numbers;
   if (!ReadNumbers(pass->second, 0, numbers)) return false;
   lines.pass.assign(numbers.begin(), numbers.end());
@@ -205,8 +217,9 @@ std::string ParseInto(const std::string& text, ParsedSavedGame& p) {
     const auto found = p.items.find(name);
     return found == p.items.end() ? nullptr : &found->second;
   };
-  for (const char* name : {"game", "seconds", "params", "backup", "words", "flags", "ticks", "fields", "faces",
-                           "stock", "foundation", "tableau", "reserve", "bookmark"}) {
+  for (const char* name :
+       {"game", "seconds", "params", "backup", "words", "flags", "ticks", "fields", "faces",
+        "stock", "foundation", "tableau", "reserve", "bookmark"}) {
     if (item(name) == nullptr) return std::string("it has no \"") + name + "\"";
   }
   std::vector<long long> one;
@@ -214,13 +227,16 @@ std::string ParseInto(const std::string& text, ParsedSavedGame& p) {
   p.game = one[0];
   if (!ReadNumbers(*item("seconds"), 1, one) || one[0] < 0) return "its clock is not a number";
   p.seconds = one[0];
-  if (!ReadNumbers(*item("params"), GameParamCount, p.params) || !ReadNumbers(*item("backup"), GameParamCount, p.backup) ||
-      !ReadNumbers(*item("words"), word::Count, p.words) || !ReadNumbers(*item("flags"), StateFlags::Count, p.flags) ||
+  if (!ReadNumbers(*item("params"), GameParamCount, p.params) ||
+      !ReadNumbers(*item("backup"), GameParamCount, p.backup) ||
+      !ReadNumbers(*item("words"), word::Count, p.words) ||
+      !ReadNumbers(*item("flags"), StateFlags::Count, p.flags) ||
       !ReadNumbers(*item("ticks"), std::tuple_size_v<StateTicks>, p.ticks)) {
     return "its state is damaged";
   }
   const auto outside16 = [](long long v) { return v < -32768 || v > 32767; };
-  if (std::any_of(p.params.begin(), p.params.end(), outside16) || std::any_of(p.backup.begin(), p.backup.end(), outside16) ||
+  if (std::any_of(p.params.begin(), p.params.end(), outside16) ||
+      std::any_of(p.backup.begin(), p.backup.end(), outside16) ||
       std::any_of(p.words.begin(), p.words.end(), outside16) ||
       std::any_of(p.flags.begin(), p.flags.end(), [](long long v) { return v < 0 || v > 255; })) {
     return "its state is damaged";
@@ -233,7 +249,8 @@ std::string ParseInto(const std::string& text, ParsedSavedGame& p) {
     p.fields.push_back(*field);
   }
   const auto& faces = *item("faces");
-  if (faces.size() != 1 || faces[0].size() != static_cast<std::size_t>(CardCodeCount) || !AllDigits(faces[0])) {
+  if (faces.size() != 1 || faces[0].size() != static_cast<std::size_t>(CardCodeCount) ||
+      !AllDigits(faces[0])) {
     return "its cards' faces are damaged";
   }
   p.faces = faces;
@@ -246,7 +263,8 @@ std::string ParseInto(const std::string& text, ParsedSavedGame& p) {
       if (!IsCardText(pile, CodeDigits)) return "its piles are damaged";
     }
   }
-  if (!ReadHistory(p.items, "main", p.main) || !ReadHistory(p.items, "redo", p.redo)) return "its move history is damaged";
+  if (!ReadHistory(p.items, "main", p.main) || !ReadHistory(p.items, "redo", p.redo))
+    return "its move history is damaged";
   const auto& bookmark = *item("bookmark");
   if (bookmark.size() != 1) return "its bookmark is damaged";
   if (bookmark[0] != EmptyWord) {
@@ -258,7 +276,8 @@ std::string ParseInto(const std::string& text, ParsedSavedGame& p) {
 }
 }  // namespace
 
-SavedGameReader::SavedGameReader(const std::string& text) : parsed_(std::make_unique<ParsedSavedGame>()) {
+SavedGameReader::SavedGameReader(const std::string& text)
+    : parsed_(std::make_unique<ParsedSavedGame>()) {
   error_ = ParseInto(text, *parsed_);
 }
 
@@ -281,16 +300,23 @@ bool SavedGameReader::Restore(Engine& engine) {
     return false;
   }
   engine.history = std::move(history);
-  for (int i = 0; i < GameParamCount; ++i) table.gameParams[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(p.params[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < GameParamCount; ++i)
+    table.gameParams[static_cast<std::size_t>(i)] =
+        static_cast<std::int16_t>(p.params[static_cast<std::size_t>(i)]);
   for (int w = 0; w < word::Count; ++w) {
-    if (std::find(std::begin(WordsOfThisRun), std::end(WordsOfThisRun), w) != std::end(WordsOfThisRun)) continue;
+    if (std::find(std::begin(WordsOfThisRun), std::end(WordsOfThisRun), w) !=
+        std::end(WordsOfThisRun))
+      continue;
     table.mainGame.SetWord(w, static_cast<int>(p.words[static_cast<std::size_t>(w)]));
   }
-  for (int f : GameFlags) table.stateFlags.Set(f, static_cast<std::uint8_t>(p.flags[static_cast<std::size_t>(f)]));
-  for (std::size_t i = 0; i < table.stateTicks.size(); ++i) table.stateTicks[i] = static_cast<int>(p.ticks[i]);
+  for (int f : GameFlags)
+    table.stateFlags.Set(f, static_cast<std::uint8_t>(p.flags[static_cast<std::size_t>(f)]));
+  for (std::size_t i = 0; i < table.stateTicks.size(); ++i)
+    table.stateTicks[i] = static_cast<int>(p.ticks[i]);
   for (std::size_t i = 0; i < std::size(SavedFields); ++i) table.Write(SavedFields[i], p.fields[i]);
   for (int card = 1; card <= CardCodeCount; ++card) {
-    table.cardTable.SetCardFace(static_cast<CardCode>(card), p.faces[0][static_cast<std::size_t>(card - 1)]);
+    table.cardTable.SetCardFace(static_cast<CardCode>(card),
+                                p.faces[0][static_cast<std::size_t>(card - 1)]);
   }
   for (std::size_t g = 0; g < 4; ++g) {
     PileList& list = table.piles.List(Groups[g]);

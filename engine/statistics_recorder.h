@@ -13,7 +13,8 @@ namespace quillon {
 class StatisticsRecorder : public GameResultRecorder {
  public:
   // `elapsedSeconds` reads the game clock; `localTime` the time of day (the system's by default).
-  StatisticsRecorder(Engine& engine, StatisticsFiles& files, std::function<long long()> elapsedSeconds,
+  StatisticsRecorder(Engine& engine, StatisticsFiles& files,
+                     std::function<long long()> elapsedSeconds,
                      std::function<std::tm()> localTime = {});
   void RecordGame(const GameResult& result) override;
 

@@ -32,9 +32,7 @@ int StockRules::Columns() const {
 int StockRules::Reserves() const {
   return std::clamp(engine_.table.Param(gp::Reserves), 0, MaxReserves);
 }
-int StockRules::StockCards() const {
-  return CardCount(engine_.table.piles.StockList[StockIndex]);
-}
+int StockRules::StockCards() const { return CardCount(engine_.table.piles.StockList[StockIndex]); }
 
 bool StockRules::AnyColumnEmpty() const {
   for (int i = 0; i < Columns(); ++i) {
@@ -80,7 +78,8 @@ void StockRules::StockClick() {
       }
       return;
     }
-    if (CodeOf<StockClickTarget>(table, gp::StockClickTarget) == StockClickTarget::OnlyOnEmptyWaste &&
+    if (CodeOf<StockClickTarget>(table, gp::StockClickTarget) ==
+            StockClickTarget::OnlyOnEmptyWaste &&
         !table.piles.StockList[WasteIndex].empty()) {
       return;
     }
@@ -118,7 +117,8 @@ void StockRules::StockClick() {
     history.SetStepKind(step_kind::StockDealsMany);
   } else if (p295 == FourToColumn ||
              (Columns() > BlockColumns &&
-              CodeOf<ColumnStockDeal>(table, gp::TableauStockDeal + BlockColumns) == FourToColumn)) {
+              CodeOf<ColumnStockDeal>(table, gp::TableauStockDeal + BlockColumns) ==
+                  FourToColumn)) {
     for (int i = 0; i < Columns(); ++i) {
       if (CodeOf<ColumnStockDeal>(table, gp::TableauStockDeal + i) != FourToColumn) continue;
       for (int k = 0; k < CardsPerColumnClick && StockCards() > 0; ++k) {
@@ -197,9 +197,11 @@ bool StockRules::RunStockAction(StockAction action) {
   TMainGame& game = table.mainGame;
   const bool stockEmpty = StockCards() == 0;
   bool happened = false;
-  const bool redealOwn = HasOwnRedeal(table.Param(gp::RedealKind)) && PassLeft() &&
-                         (stockEmpty || RedealKindOf(table.Param(gp::RedealKind)) == RedealKind::EvenWithStock);
-  const bool redealWaste = !HasOwnRedeal(table.Param(gp::RedealKind)) && action == StockAction::TurnToWaste && stockEmpty &&
+  const bool redealOwn =
+      HasOwnRedeal(table.Param(gp::RedealKind)) && PassLeft() &&
+      (stockEmpty || RedealKindOf(table.Param(gp::RedealKind)) == RedealKind::EvenWithStock);
+  const bool redealWaste = !HasOwnRedeal(table.Param(gp::RedealKind)) &&
+                           action == StockAction::TurnToWaste && stockEmpty &&
                            CardCount(table.piles.StockList[WasteIndex]) >= 2 && PassLeft();
   if (redealOwn) {
     // The game's own redeals are not part of the ordinary engine: the press is refused.
@@ -281,8 +283,9 @@ bool StockRules::DealRow(const MoveTarget& target) {
   if (StockCards() == 0) return false;
   const DealAction action = target.deal;
   const bool reserves = action == DealAction::AddReserve || action == DealAction::AddReserves;
-  if (reserves && CodeOf<ReserveStockDeal>(table, gp::ReserveStockDeal) == ReserveStockDeal::WithColumnRows && !PassLeft() &&
-      table.Param(gp::StockPasses) != UnlimitedPasses) {
+  if (reserves &&
+      CodeOf<ReserveStockDeal>(table, gp::ReserveStockDeal) == ReserveStockDeal::WithColumnRows &&
+      !PassLeft() && table.Param(gp::StockPasses) != UnlimitedPasses) {
     return false;
   }
   int reserveLimit = Reserves();
@@ -322,7 +325,9 @@ bool StockRules::DealRow(const MoveTarget& target) {
     case DealAction::AddReserves: DealRowToReserves(reserveLimit); break;
     case DealAction::AddReserve:
       if (i >= 0 && i < Reserves() && GivesCardOfRow(table.Param(gp::ReserveStockDeal + i))) {
-        DealOne({PileGroup::Reserve, i}, CodeOf<ReserveStockDeal>(table, gp::ReserveStockDeal + i) == ReserveStockDeal::WithColumnRows);
+        DealOne({PileGroup::Reserve, i},
+                CodeOf<ReserveStockDeal>(table, gp::ReserveStockDeal + i) ==
+                    ReserveStockDeal::WithColumnRows);
       }
       break;
   }
@@ -345,7 +350,8 @@ void StockRules::DealRowToColumns() {
 
 void StockRules::FillEmptyColumns() {
   for (int i = 0; i < Columns(); ++i) {
-    if (engine_.table.piles.TableauList[i].empty() && !DealOne({PileGroup::Tableau, i}, false)) break;
+    if (engine_.table.piles.TableauList[i].empty() && !DealOne({PileGroup::Tableau, i}, false))
+      break;
   }
 }
 

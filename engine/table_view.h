@@ -52,7 +52,9 @@ class HeadlessTableView : public TableView {
   void BeginCarriedImage(PileRef, int, int, int) override { ++carriedImages; }
   void MoveCarriedImage(int, int) override { ++carriedImageMoves; }
   void EndCarriedImage() override { ++carriedImageEnds; }
-  void AnimateCardMove(CardCode card, int, int, int, int) override { animatedCards.push_back(card); }
+  void AnimateCardMove(CardCode card, int, int, int, int) override {
+    animatedCards.push_back(card);
+  }
   void SetPointerCursor(int cursorNumber) override { cursors.push_back(cursorNumber); }
 
   std::vector<std::string> messages;

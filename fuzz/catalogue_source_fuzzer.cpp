@@ -1,5 +1,6 @@
 // The catalogue compiler on a game source, a second game and three bases ("base", "deck",
-// "root") they may extend (cut at byte 0x01). Whatever it accepts, the program must read: the GAMES.DAT it writes is loaded back.
+// "root") they may extend (cut at byte 0x01). Whatever it accepts, the program must read: the
+// GAMES.DAT it writes is loaded back.
 #include <cstdio>
 #include <iterator>
 #include <string>

@@ -51,7 +51,8 @@ inline void ClearScratchFolder() {
 }
 
 // The input cut at each occurrence of `separator` (a byte the seeds use rarely).
-inline std::vector<std::string_view> SplitInput(const std::uint8_t* data, std::size_t size, char separator) {
+inline std::vector<std::string_view> SplitInput(const std::uint8_t* data, std::size_t size,
+                                                char separator) {
   std::vector<std::string_view> parts;
   std::string_view rest(reinterpret_cast<const char*>(data), size);
   for (;;) {
@@ -63,12 +64,12 @@ inline std::vector<std::string_view> SplitInput(const std::uint8_t* data, std::s
 }
 
 // A finding: the fuzzer stops and keeps the input.
-#define QUILLON_FUZZ_CHECK(condition)                                                   \
-  do {                                                                                  \
-    if (!(condition)) {                                                                 \
+#define QUILLON_FUZZ_CHECK(condition)                                                    \
+  do {                                                                                   \
+    if (!(condition)) {                                                                  \
       std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
-      std::abort();                                                                     \
-    }                                                                                   \
+      std::abort();                                                                      \
+    }                                                                                    \
   } while (false)
 
 }  // namespace quillon::fuzz

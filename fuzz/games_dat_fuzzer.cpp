@@ -13,7 +13,8 @@
 using namespace quillon;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto file = fuzz::PutFile("GAMES.DAT", std::string_view(reinterpret_cast<const char*>(data), size));
+  const auto file =
+      fuzz::PutFile("GAMES.DAT", std::string_view(reinterpret_cast<const char*>(data), size));
   Table table;
   if (ReadCatalogue(table, file)) return 0;
   const std::size_t games = std::min<std::size_t>(table.mainGame.GameCatalogue.size(), 6);
@@ -27,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (LoadGameParameters(table, file)) QUILLON_FUZZ_CHECK(table.gameParams == before);
   }
   if (const auto lines = ReadGamesDatLines(file)) {
-    for (int parameter = 0; parameter < 4; ++parameter) ReadSingleParameter(*lines, parameter, parameter * 97);
+    for (int parameter = 0; parameter < 4; ++parameter)
+      ReadSingleParameter(*lines, parameter, parameter * 97);
     SelectedGameNumbers(*lines);
   }
   return 0;

@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   unsigned long gameIndex = 0, deal = 0;
   choice >> gameIndex >> deal;
   const int game = GameNumbers()[gameIndex % GameNumbers().size()];
-  std::istringstream script(firstLine == std::string::npos ? std::string() : input.substr(firstLine + 1));
+  std::istringstream script(firstLine == std::string::npos ? std::string()
+                                                           : input.substr(firstLine + 1));
   std::ostringstream out, err;
   RunPlayTool({"--catalogue", QUILLON_GAMES_DAT, "--game", std::to_string(game), "--deal",
                std::to_string(deal % 1000000)},

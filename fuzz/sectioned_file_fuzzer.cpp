@@ -5,8 +5,8 @@
 
 #include "core/text.h"
 #include "fuzz/fuzz_folder.h"
-#include "store/line_breaks.h"
 #include "store/keyed_lines.h"
+#include "store/line_breaks.h"
 #include "store/sectioned_file.h"
 
 using namespace quillon;
@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (engine.WriteValue(file, section, key, value)) {
     const ValueLookup got = engine.ReadValue(file, section, "\x02", key);
     QUILLON_FUZZ_CHECK(got.found && got.value == TrimRightBlanks(cleanValue));
-    QUILLON_FUZZ_CHECK(engine.ListSections(file) == (hadSection ? sections : WithAppended(sections, section)));
+    QUILLON_FUZZ_CHECK(engine.ListSections(file) ==
+                       (hadSection ? sections : WithAppended(sections, section)));
   } else {
     QUILLON_FUZZ_CHECK(fuzz::GetFile(file) == content);
   }
@@ -49,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A whole section.
   const std::string before = fuzz::GetFile(file);
   const auto sectionsBefore = engine.ListSections(file);
-  if (engine.ReplaceSection(file, section, {{std::string(key), std::string(value)}, {"Other", "x"}})) {
+  if (engine.ReplaceSection(file, section,
+                            {{std::string(key), std::string(value)}, {"Other", "x"}})) {
     const std::vector<std::string> expected{std::string(key) + "=" + cleanValue, "Other=x"};
     QUILLON_FUZZ_CHECK(engine.ReadSectionLines(file, section) == expected);
     QUILLON_FUZZ_CHECK(engine.ListSections(file) == sectionsBefore);

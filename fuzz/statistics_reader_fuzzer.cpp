@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::from_chars(parts[3].data(), parts[3].data() + parts[3].size(), game);
   const auto& folder = fuzz::ScratchFolder();
   ReadGameCounters(folder, game, player);
-  for (const PlayedGame& played : ReadPlayedGames(folder, player)) ReadHiScores(folder, played.game);
+  for (const PlayedGame& played : ReadPlayedGames(folder, player))
+    ReadHiScores(folder, played.game);
   ReadHiScores(folder, game);
   return 0;
 }

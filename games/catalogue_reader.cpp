@@ -71,7 +71,9 @@ std::optional<std::string> LoadParameterLine(GameParams& params, std::string_vie
   return std::nullopt;
 }
 
-std::string DamagedMessage(const std::string& what) { return "GAMES.DAT is damaged: " + what + "."; }
+std::string DamagedMessage(const std::string& what) {
+  return "GAMES.DAT is damaged: " + what + ".";
+}
 
 int HeaderCount(const std::vector<std::string>& lines, std::string_view header) {
   return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
@@ -86,7 +88,8 @@ std::optional<std::string> CheckFails(const std::vector<std::string>& lines) {
   });
   if (header == lines.end()) return std::nullopt;
   const std::vector<std::string> before(lines.begin(), header);
-  if (header + 1 != lines.end() && *(header + 1) == gamesdat::CheckLine(before)) return std::nullopt;
+  if (header + 1 != lines.end() && *(header + 1) == gamesdat::CheckLine(before))
+    return std::nullopt;
   return DamagedMessage("its lines do not match the check in section " +
                         std::string(gamesdat::CheckSection));
 }
@@ -108,12 +111,14 @@ std::optional<std::string> ShapeDamage(const std::vector<std::string>& lines) {
   for (int p = gamesdat::FirstParameter; p <= gamesdat::LastParameter; ++p) {
     const auto at = static_cast<std::size_t>(p - gamesdat::FirstParameter);
     const auto number =
-        at < parameters.size() ? Integer(gamesdat::FieldText(parameters[at], gamesdat::ParameterNumber))
-                               : std::nullopt;
+        at < parameters.size()
+            ? Integer(gamesdat::FieldText(parameters[at], gamesdat::ParameterNumber))
+            : std::nullopt;
     if (number != p) return BadLineMessage(at, "is not the line of parameter " + std::to_string(p));
   }
   if (parameters.size() != static_cast<std::size_t>(gamesdat::LastParameter)) {
-    return BadLineMessage(static_cast<std::size_t>(gamesdat::LastParameter), "is one line too many");
+    return BadLineMessage(static_cast<std::size_t>(gamesdat::LastParameter),
+                          "is one line too many");
   }
   return std::nullopt;
 }
@@ -131,7 +136,8 @@ std::string MissingCatalogueMessage(const std::filesystem::path& gamesDat) {
   std::filesystem::path full = std::filesystem::absolute(gamesDat, error);
   if (error) full = gamesDat;
   return "Cannot find file:\r" + full.string() + "\r" +
-         "Copy the file into the directory that above is specified" + "\r" + "or reinstall the program.";
+         "Copy the file into the directory that above is specified" + "\r" +
+         "or reinstall the program.";
 }
 
 std::optional<std::vector<std::string>> ReadGamesDatLines(const std::filesystem::path& gamesDat) {
@@ -172,7 +178,8 @@ void CheckConfiguredGame(Table& table) {
 
 std::optional<std::string> LoadGameParameters(Table& table, const std::filesystem::path& gamesDat) {
   const auto number = Integer(table.Read(pos::GameNumber));
-  const int catalogueIndex = number ? CatalogueIndex(table.mainGame, static_cast<int>(*number)) : -1;
+  const int catalogueIndex =
+      number ? CatalogueIndex(table.mainGame, static_cast<int>(*number)) : -1;
   if (catalogueIndex < 0) {
     return "Game number " + (number ? std::to_string(*number) : table.Read(pos::GameNumber)) +
            " is not in the catalogue.";
@@ -200,13 +207,13 @@ void RestoreGameParamsBackup(Table& table) {
   }
 }
 
-std::optional<int> ReadSingleParameter(const std::vector<std::string>& parameterLines, int catalogueIndex,
-                                       int parameter) {
+std::optional<int> ReadSingleParameter(const std::vector<std::string>& parameterLines,
+                                       int catalogueIndex, int parameter) {
   if (parameter < 1 || catalogueIndex < 0) return std::nullopt;
   const auto line = static_cast<std::size_t>(parameter - 1);
   if (line >= parameterLines.size()) return std::nullopt;
-  const auto value =
-      ParameterValue(gamesdat::FieldText(parameterLines[line], gamesdat::ValueField(catalogueIndex)));
+  const auto value = ParameterValue(
+      gamesdat::FieldText(parameterLines[line], gamesdat::ValueField(catalogueIndex)));
   if (!value) return std::nullopt;
   return *value;
 }

@@ -35,8 +35,8 @@ void RestoreGameParamsBackup(Table& table);
 
 // Parameter `parameter` of the game at `catalogueIndex`, taken from line parameter - 1 of the
 // "[Sect2]" lines; nothing for a parameter below 1, a missing line or a value that is no number.
-std::optional<int> ReadSingleParameter(const std::vector<std::string>& parameterLines, int catalogueIndex,
-                                       int parameter);
+std::optional<int> ReadSingleParameter(const std::vector<std::string>& parameterLines,
+                                       int catalogueIndex, int parameter);
 
 // The game numbers of the "[SectS]" lines, in file order; lines that are no number are skipped.
 std::vector<int> SelectedGameNumbers(const std::vector<std::string>& selectionLines);

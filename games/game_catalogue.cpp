@@ -83,8 +83,8 @@ bool CanPlayOnScreen(const TMainGame& game, int gameNumber, int screenWidth, std
   const std::string* line = CatalogueLine(game, gameNumber);
   if (!line || LineChar(*line, gamesdat::WideScreen) != gamesdat::NeedsWideScreen) return true;
   if (refusal) {
-    *refusal = "Your video card's display is 640x480 pixels.\rYou can't play: " + LineName(*line) + "\r" +
-               "Please set your screen resolution to 800x600 pixels or higher.";
+    *refusal = "Your video card's display is 640x480 pixels.\rYou can't play: " + LineName(*line) +
+               "\r" + "Please set your screen resolution to 800x600 pixels or higher.";
   }
   return false;
 }

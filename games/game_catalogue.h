@@ -27,6 +27,7 @@ char GameNewMark(const TMainGame& game, int gameNumber);
 
 // False for a game that needs a wide screen when the screen is narrower than 650 pixels; the
 // refusal text, when asked for, is the message to show the player.
-bool CanPlayOnScreen(const TMainGame& game, int gameNumber, int screenWidth, std::string* refusal = nullptr);
+bool CanPlayOnScreen(const TMainGame& game, int gameNumber, int screenWidth,
+                     std::string* refusal = nullptr);
 
 }  // namespace quillon

@@ -28,14 +28,16 @@ std::string PercentText(double percent) {
   return out;
 }
 
-GameChoiceLists::GameChoiceLists(const TMainGame& game, const std::vector<std::string>& gamesDatLines)
+GameChoiceLists::GameChoiceLists(const TMainGame& game,
+                                 const std::vector<std::string>& gamesDatLines)
     : game_(game),
       parameterLines_(SectionLines(gamesDatLines, gamesdat::ParameterSection)),
       selectionLines_(SectionLines(gamesDatLines, gamesdat::SelectionSection)) {
   for (const std::string& line : game.GameCatalogue) {
     const int number = CatalogueLineNumber(line);
     if (number < 0 || number >= FirstNonCatalogueNumber) continue;
-    ChoiceGame entry{number, GameName(game, number), GameTypeCode(game, number), GameNewMark(game, number), {}};
+    ChoiceGame entry{
+        number, GameName(game, number), GameTypeCode(game, number), GameNewMark(game, number), {}};
     games_.push_back(std::move(entry));
   }
   for (ChoiceGame& entry : games_) {
@@ -62,7 +64,8 @@ std::optional<int> GameChoiceLists::Parameter(int number, int parameter) const {
 }
 
 const ChoiceGame* GameChoiceLists::Find(int number) const {
-  const auto found = std::find_if(games_.begin(), games_.end(), [&](const ChoiceGame& g) { return g.number == number; });
+  const auto found = std::find_if(games_.begin(), games_.end(),
+                                  [&](const ChoiceGame& g) { return g.number == number; });
   return found == games_.end() ? nullptr : &*found;
 }
 
@@ -77,7 +80,9 @@ std::vector<int> GameChoiceLists::ByName(Keep keep) const {
 
 std::vector<int> GameChoiceLists::Selected() const {
   const std::vector<int> listed = SelectedGameNumbers(selectionLines_);
-  return ByName([&](const ChoiceGame& g) { return std::find(listed.begin(), listed.end(), g.number) != listed.end(); });
+  return ByName([&](const ChoiceGame& g) {
+    return std::find(listed.begin(), listed.end(), g.number) != listed.end();
+  });
 }
 
 std::vector<int> GameChoiceLists::OfType(int typeCode) const {

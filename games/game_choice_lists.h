@@ -24,9 +24,10 @@ struct GameDescription {
   std::string name;
   bool customized = false;  // numbers 8000 and above: the class labels read "Customized game"
   int decks = 0;
-  std::string time, difficulty, chance, skill;  // the words, the chance with the reference statistics
-  GameClasses classes;                          // which class pictures
-  std::string redeals;                          // "Unlimited", or a count
+  std::string time, difficulty, chance,
+      skill;            // the words, the chance with the reference statistics
+  GameClasses classes;  // which class pictures
+  std::string redeals;  // "Unlimited", or a count
 };
 
 class GameChoiceLists {

@@ -12,7 +12,6 @@ constexpr int FieldWidth = 3;
 constexpr int MaxCoordinate = 999;
 constexpr int FacesPerDeck = 52;
 
-
 std::string ShiftByKey(std::string_view text, std::string_view key, int sign) {
   std::string out(text);
   if (key.empty()) return out;
@@ -35,19 +34,23 @@ std::array<std::string_view, PreviewPictureCount> MakeNames() {
   static const std::array<std::string, FacesPerDeck> faces = [] {
     std::array<std::string, FacesPerDeck> f;
     const char suits[] = {'H', 'D', 'C', 'S'};
-    for (int i = 0; i < FacesPerDeck; ++i) f[static_cast<std::size_t>(i)] = suits[i / 13] + ZeroFilled(i % 13 + 1, 2);
+    for (int i = 0; i < FacesPerDeck; ++i)
+      f[static_cast<std::size_t>(i)] = suits[i / 13] + ZeroFilled(i % 13 + 1, 2);
     return f;
   }();
-  for (int i = 0; i < FacesPerDeck; ++i) names[static_cast<std::size_t>(i)] = faces[static_cast<std::size_t>(i)];
-  constexpr std::string_view named[] = {"Joker_L", "DL001", "WL001", "WL002", "WL004", "WL005", "WL007",
-                                        "WL008",   "WL009", "WL010", "WL011", "SL001", "SL002"};
+  for (int i = 0; i < FacesPerDeck; ++i)
+    names[static_cast<std::size_t>(i)] = faces[static_cast<std::size_t>(i)];
+  constexpr std::string_view named[] = {"Joker_L", "DL001", "WL001", "WL002", "WL004",
+                                        "WL005",   "WL007", "WL008", "WL009", "WL010",
+                                        "WL011",   "SL001", "SL002"};
   for (std::size_t i = 0; i < std::size(named); ++i) names[52 + i] = named[i];
   names[65] = "Tab_d_01";
   names[66] = "Tab_d_02";
   static constexpr std::string_view fans[] = {
-      "Tab_v_01", "Tab_v_02", "Tab_v_03", "Tab_v_04", "Tab_v_05", "Tab_v_06", "Tab_v_07", "Tab_v_08",
-      "Tab_v_09", "Tab_v_10", "Tab_h_01", "Tab_h_02", "Tab_h_03", "Tab_h_04", "Tab_h_05", "Tab_h_06",
-      "Tab_h_07", "Tab_h_08", "Tab_h_09", "Tab_h_10", "Tab_a_01", "Tab_a_02", "Tab_a_03", "Tab_a_04",
+      "Tab_v_01", "Tab_v_02", "Tab_v_03", "Tab_v_04", "Tab_v_05", "Tab_v_06",
+      "Tab_v_07", "Tab_v_08", "Tab_v_09", "Tab_v_10", "Tab_h_01", "Tab_h_02",
+      "Tab_h_03", "Tab_h_04", "Tab_h_05", "Tab_h_06", "Tab_h_07", "Tab_h_08",
+      "Tab_h_09", "Tab_h_10", "Tab_a_01", "Tab_a_02", "Tab_a_03", "Tab_a_04",
       "Tab_a_05", "Tab_a_06", "Tab_a_07", "Tab_a_08", "Tab_a_09"};
   for (std::size_t i = 0; i < std::size(fans); ++i) names[67 + i] = fans[i];
   names[96] = "SL003";
@@ -57,9 +60,13 @@ std::array<std::string_view, PreviewPictureCount> MakeNames() {
 }
 }  // namespace
 
-std::string DigitKeyScramble(std::string_view plain, std::string_view key) { return ShiftByKey(plain, key, 1); }
+std::string DigitKeyScramble(std::string_view plain, std::string_view key) {
+  return ShiftByKey(plain, key, 1);
+}
 
-std::string DigitKeyUnscramble(std::string_view stored, std::string_view key) { return ShiftByKey(stored, key, -1); }
+std::string DigitKeyUnscramble(std::string_view stored, std::string_view key) {
+  return ShiftByKey(stored, key, -1);
+}
 
 std::string EncodePreviewLine(const std::vector<PreviewPiece>& pieces) {
   std::string plain(PreviewLineStart);

@@ -7,9 +7,10 @@ namespace quillon {
 namespace {
 constexpr std::array<std::string_view, 3> TimeWords{"Long", "Medium", "Quick"};
 constexpr std::array<std::string_view, 3> DifficultyWords{"Easy", "Medium", "Hard"};
-constexpr std::array<std::string_view, 5> ChanceWords{"Very high", "High", "Medium", "Low", "Very low"};
-constexpr std::array<std::string_view, 5> SkillWords{"Difficult", "Mostly skill", "Moderate", "Mostly chance",
-                                                     "Chance only"};
+constexpr std::array<std::string_view, 5> ChanceWords{"Very high", "High", "Medium", "Low",
+                                                      "Very low"};
+constexpr std::array<std::string_view, 5> SkillWords{"Difficult", "Mostly skill", "Moderate",
+                                                     "Mostly chance", "Chance only"};
 
 template <std::size_t N>
 std::string_view WordAt(const std::array<std::string_view, N>& words, int index) {
@@ -52,7 +53,11 @@ const std::vector<FeatureFamily>& FeatureFamilies() {
         {-205010, "Difficult"}}},
       {-2060,
        "by Chance of Winning",
-       {{-206010, "Very low"}, {-206020, "Low"}, {-206030, "Medium"}, {-206040, "High"}, {-206050, "Very high"}}},
+       {{-206010, "Very low"},
+        {-206020, "Low"},
+        {-206030, "Medium"},
+        {-206040, "High"},
+        {-206050, "Very high"}}},
   };
   return families;
 }
@@ -64,8 +69,8 @@ std::vector<int> FeatureGroupsOf(const GameClasses& classes) {
   static const std::vector<int> skill{-205010, -205020, -205030, -205040, -205050};
   static const std::vector<int> chance{-206050, -206040, -206030, -206020, -206010};
   std::vector<int> tags;
-  for (int tag : {TagOf(time, classes.time), TagOf(difficulty, classes.difficulty), TagOf(skill, classes.skill),
-                  TagOf(chance, classes.chance)}) {
+  for (int tag : {TagOf(time, classes.time), TagOf(difficulty, classes.difficulty),
+                  TagOf(skill, classes.skill), TagOf(chance, classes.chance)}) {
     if (tag != 0) tags.push_back(tag);
   }
   return tags;

@@ -10,10 +10,10 @@
 namespace quillon {
 
 struct GameType {
-  int groupTag;                 // 0: no group
-  int typeCode;                 // the catalogue line's type code
-  std::string_view caption;     // the group's caption; empty for no group
-  std::string_view picture;     // the base name of its tree pictures ("_WIN" ... appended)
+  int groupTag;              // 0: no group
+  int typeCode;              // the catalogue line's type code
+  std::string_view caption;  // the group's caption; empty for no group
+  std::string_view picture;  // the base name of its tree pictures ("_WIN" ... appended)
 };
 
 inline constexpr std::array<GameType, 27> GameTypes{{

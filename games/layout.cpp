@@ -14,8 +14,8 @@
 namespace quillon {
 namespace {
 
-constexpr int LowWindowHeight = 499;   // windows this high or lower get reduced measures
-constexpr int WideWindowWidth = 652;   // from this width the piles stand further apart
+constexpr int LowWindowHeight = 499;  // windows this high or lower get reduced measures
+constexpr int WideWindowWidth = 652;  // from this width the piles stand further apart
 constexpr int ShadowOffset = 9;
 constexpr int MaxStockGroupPiles = 2;  // Mazzo and Mazzo_Vis; Mazzo_Waste has its own code
 constexpr int MaxSecondWastePiles = 1;
@@ -24,7 +24,7 @@ constexpr int RowCount = 4;
 // Tableau styles that are whole figures with formulas of their own.
 constexpr int FourByFourGridStyle = 51;
 constexpr int CrossStyle = 52;
-constexpr int StackedRowsStyle = 15;    // rows 1..3 sit closer to the top
+constexpr int StackedRowsStyle = 15;  // rows 1..3 sit closer to the top
 constexpr int StockStyleWideRowGap = 3;
 constexpr int ReserveStyleWideGap = 4;
 
@@ -50,7 +50,11 @@ GroupLayout Group(const Table& table, int styleParam, int rowParam, int countPar
 
 bool WidensGap(int stockStyle) {
   switch (stockStyle) {
-    case 3: case 4: case 5: case 16: case 19: return true;
+    case 3:
+    case 4:
+    case 5:
+    case 16:
+    case 19: return true;
     default: return false;
   }
 }
@@ -196,14 +200,14 @@ LayoutFrame MakeLayoutFrame(const Table& table, const LayoutArea& area, const Ca
   f.margin = f.lowWindow ? 5 : 10;
   f.minLeft = f.lowWindow ? 10 : 20;
 
-  f.stock = Group(table, gp::StockLayoutStyle, gp::StockLayoutRow, gp::StockPiles,
-                  MaxStockGroupPiles);
-  f.foundations = Group(table, gp::FoundationLayoutStyle, gp::FoundationLayoutRow,
-                        gp::Foundations, MaxFoundations);
+  f.stock =
+      Group(table, gp::StockLayoutStyle, gp::StockLayoutRow, gp::StockPiles, MaxStockGroupPiles);
+  f.foundations = Group(table, gp::FoundationLayoutStyle, gp::FoundationLayoutRow, gp::Foundations,
+                        MaxFoundations);
   f.tableau = Group(table, gp::TableauLayoutStyle, gp::TableauLayoutRow, gp::TableauColumns,
                     MaxTableauColumns);
-  f.reserves = Group(table, gp::ReserveLayoutStyle, gp::ReserveLayoutRow, gp::Reserves,
-                     MaxReserves);
+  f.reserves =
+      Group(table, gp::ReserveLayoutStyle, gp::ReserveLayoutRow, gp::Reserves, MaxReserves);
   f.secondWaste = Group(table, gp::SecondWasteLayoutStyle, gp::SecondWasteLayoutRow,
                         gp::SecondWastePiles, MaxSecondWastePiles);
   f.tableauGridRows = table.Param(gp::TableauRows);
@@ -254,8 +258,8 @@ int PlacedLeft(const TMainGame& game, const LayoutFrame& frame, PileRef pile) {
 
 LayoutArea MainWindowArea(const WindowMetrics& window) {
   LayoutArea area;
-  area.top = window.toolbarShown ? window.toolbarBottom + (window.toolbarSeparatorLines ? 2 : 0)
-                                 : 0;
+  area.top =
+      window.toolbarShown ? window.toolbarBottom + (window.toolbarSeparatorLines ? 2 : 0) : 0;
   area.bottom = window.statusBarShown ? window.statusBarTop : window.clientHeight - 1;
   area.width = window.clientWidth - (window.scrollBarShown ? window.scrollBarWidth : 0);
   area.windowHeight = window.windowHeight;

@@ -10,14 +10,14 @@ namespace quillon {
 // The part of the window the table may use, in table pixels. The main window and the preview
 // box of the choose-a-game dialog describe their own area and call the same ComputeLayout.
 struct LayoutArea {
-  int left = 0;           // 3 in the preview box, 0 in the main window
-  int top = 0;            // first row the table may use (below the toolbar)
-  int bottom = 0;         // last row the table may use (above the status bar)
-  int width = 0;          // usable width (the vertical scroll bar excluded)
-  int windowHeight = 0;   // height of the window, which decides the low-window margins
-  int screenHeight = 0;   // height of the screen showing the window
-  int statusBarTerm = 0;  // twice the status bar's height
-  int scrollPosition = 0; // the table scroll bar's position, taken once the layout is done
+  int left = 0;            // 3 in the preview box, 0 in the main window
+  int top = 0;             // first row the table may use (below the toolbar)
+  int bottom = 0;          // last row the table may use (above the status bar)
+  int width = 0;           // usable width (the vertical scroll bar excluded)
+  int windowHeight = 0;    // height of the window, which decides the low-window margins
+  int screenHeight = 0;    // height of the screen showing the window
+  int statusBarTerm = 0;   // twice the status bar's height
+  int scrollPosition = 0;  // the table scroll bar's position, taken once the layout is done
 };
 
 // What the main window knows of itself, turned into its table area by MainWindowArea.

@@ -51,12 +51,12 @@ void LayOutCross(TMainGame& game, const LayoutFrame& f) {
   const int ch = f.cardHeight;
   const int pitch = f.lowWindow ? 25 : 35;
 
-  const int leftArm = std::max(cw + 2 * pitch + 25,
-                               RoundedDivision(f.width - 2 - 3 * cw - 2 * pitch, 2));
+  const int leftArm =
+      std::max(cw + 2 * pitch + 25, RoundedDivision(f.width - 2 - 3 * cw - 2 * pitch, 2));
   const int middle = leftArm + cw + pitch;
   const int rightArm = middle + cw + pitch;
-  const int topArm = std::max(f.rowTop[1],
-                              f.top + RoundedDivision(f.bottom - f.top - 3 * ch - 2 * pitch, 2));
+  const int topArm =
+      std::max(f.rowTop[1], f.top + RoundedDivision(f.bottom - f.top - 3 * ch - 2 * pitch, 2));
   const int centreRow = topArm + ch + pitch;
   const int bottomArm = centreRow + ch + pitch;
 

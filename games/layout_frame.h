@@ -25,21 +25,21 @@ struct LayoutFrame {
   int cardWidth = 0;
   int cardHeight = 0;
   int shadow = 0;
-  bool lowWindow = false;  // windows up to 499 pixels high get reduced margins and gaps
-  int margin = 0;          // above the first row
-  int spacing = 0;         // the row styles' spacing value
-  int minLeft = 0;         // left edge of a centred row at least
+  bool lowWindow = false;       // windows up to 499 pixels high get reduced margins and gaps
+  int margin = 0;               // above the first row
+  int spacing = 0;              // the row styles' spacing value
+  int minLeft = 0;              // left edge of a centred row at least
   std::array<int, 5> rowTop{};  // RowTop 1..4 (entry 0 unused)
-  int threeRowsTop = 0;    // vertically centred rows of the figures
+  int threeRowsTop = 0;         // vertically centred rows of the figures
   int fourRowsTop = 0;
   int figureRowPitch = 0;
-  int bottomLimit = 0;     // lowest top edge a spread card may take
-  int gap = 0;             // horizontal gap between piles
-  GroupLayout stock;       // Mazzo and Mazzo_Vis
+  int bottomLimit = 0;  // lowest top edge a spread card may take
+  int gap = 0;          // horizontal gap between piles
+  GroupLayout stock;    // Mazzo and Mazzo_Vis
   GroupLayout foundations;
   GroupLayout tableau;
   GroupLayout reserves;
-  GroupLayout secondWaste; // Mazzo_Waste
+  GroupLayout secondWaste;  // Mazzo_Waste
   int tableauGridRows = 0;
   int tableauSpreading = 0;
 };

@@ -13,16 +13,16 @@ namespace {
 constexpr int RowCount = 4;
 
 // Tableau styles.
-constexpr int SpreadRowStyle = 2;        // gaps widen up to half a card to fill the width
-constexpr int CompactRowStyle = 3;       // the spacing value between columns
-constexpr int WideRowStyle = 10;         // twice the spacing value between columns
-constexpr int AfterFreeColumnStyle = 12; // one grid column left free after the row's side piles
-constexpr int FixedPitchStyle = 13;      // from a fixed left edge, columns cw + 4 apart
-constexpr int GridStyle = 18;            // several rows of columns
+constexpr int SpreadRowStyle = 2;         // gaps widen up to half a card to fill the width
+constexpr int CompactRowStyle = 3;        // the spacing value between columns
+constexpr int WideRowStyle = 10;          // twice the spacing value between columns
+constexpr int AfterFreeColumnStyle = 12;  // one grid column left free after the row's side piles
+constexpr int FixedPitchStyle = 13;       // from a fixed left edge, columns cw + 4 apart
+constexpr int GridStyle = 18;             // several rows of columns
 // Foundation styles.
 constexpr int FollowingFoundationStyle = 2;  // right after the row's side piles
 // Reserve styles.
-constexpr int RightReserveStyle = 6;         // beside the foundations, at the row's right
+constexpr int RightReserveStyle = 6;  // beside the foundations, at the row's right
 // Mazzo_Waste styles.
 constexpr int OverFirstColumnStyle = 6;
 constexpr int OverLastColumnStyle = 7;
@@ -42,9 +42,9 @@ struct Grid {
 
 // How the tableau itself is cut into grid rows.
 struct TableauShape {
-  int perRow = 0;        // columns side by side
+  int perRow = 0;  // columns side by side
   int gridRows = 1;
-  int leadColumns = 0;   // free grid columns before the first column
+  int leadColumns = 0;  // free grid columns before the first column
 };
 
 void AddGroup(std::vector<PileRef>& side, PileGroup group, int count, int first = 0) {
@@ -59,16 +59,15 @@ std::array<RowPiles, RowCount + 1> AssignRows(const LayoutFrame& f) {
   std::array<RowPiles, RowCount + 1> rows;
   AddGroup(rows[f.stock.row].left, PileGroup::Stock, f.stock.count);
   if (f.secondWaste.count > 0 && !SecondWasteHasOwnPlace(f.secondWaste.style)) {
-    AddGroup(rows[f.secondWaste.row].left, PileGroup::Stock, f.secondWaste.count,
-             SecondWasteIndex);
+    AddGroup(rows[f.secondWaste.row].left, PileGroup::Stock, f.secondWaste.count, SecondWasteIndex);
   }
   RowPiles& reserveRow = rows[f.reserves.row];
   AddGroup(f.reserves.style == RightReserveStyle ? reserveRow.right : reserveRow.left,
            PileGroup::Reserve, f.reserves.count);
   RowPiles& foundationRow = rows[f.foundations.row];
-  AddGroup(f.foundations.style == FollowingFoundationStyle ? foundationRow.left
-                                                           : foundationRow.right,
-           PileGroup::Foundation, f.foundations.count);
+  AddGroup(
+      f.foundations.style == FollowingFoundationStyle ? foundationRow.left : foundationRow.right,
+      PileGroup::Foundation, f.foundations.count);
   return rows;
 }
 

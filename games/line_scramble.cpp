@@ -12,7 +12,8 @@ constexpr int kRange = kLast - kFirst + 1;
 
 // Stored form of each plain character from the blank to the tilde.
 constexpr std::string_view kStored =
-    "`Sfag!mn}/)&-#y~*L.1c8,oKt0+7x4EJ\"RvO2;UFV6slq<ehk3u@=>9dQP[A%BrzM'DTb|N(:i_jpX? $IGC]w{\\H^5YWZ";
+    "`Sfag!mn}/)&-#y~*L.1c8,oKt0+7x4EJ\"RvO2;UFV6slq<ehk3u@=>9dQP[A%BrzM'DTb|N(:i_jpX? "
+    "$IGC]w{\\H^5YWZ";
 static_assert(kStored.size() == kRange);
 
 using Substitution = std::array<char, kRange>;

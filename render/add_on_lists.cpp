@@ -17,7 +17,8 @@ std::string_view ListFileOf(std::string_view kind) {
 
 }  // namespace
 
-std::vector<AddOnItem> ReadAddOnList(const std::filesystem::path& programFolder, std::string_view kind) {
+std::vector<AddOnItem> ReadAddOnList(const std::filesystem::path& programFolder,
+                                     std::string_view kind) {
   std::vector<AddOnItem> items;
   const std::string_view listFile = ListFileOf(kind);
   if (listFile.empty()) return items;

@@ -17,7 +17,8 @@ struct AddOnItem {
 
 // Every item of the list of `kind` ("backgrounds", "decks", "cards", any case), in the list's
 // order; empty when the list file is absent or the kind unknown.
-std::vector<AddOnItem> ReadAddOnList(const std::filesystem::path& programFolder, std::string_view kind);
+std::vector<AddOnItem> ReadAddOnList(const std::filesystem::path& programFolder,
+                                     std::string_view kind);
 
 // The resource name listed for `displayName` in the list of `kind` ("backgrounds", "decks" or
 // "cards", any case) in the program folder's "plus" folder. Empty when the list file is absent

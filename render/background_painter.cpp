@@ -31,9 +31,9 @@ QColor SystemColour(int index) {
   const QPalette palette = QGuiApplication::palette();
   switch (index) {
     case ButtonFaceIndex: return palette.color(QPalette::Button);
-    case 5: return palette.color(QPalette::Base);          // window background
-    case 8: return palette.color(QPalette::Text);          // window text
-    case 1: return palette.color(QPalette::Window);        // desktop
+    case 5: return palette.color(QPalette::Base);    // window background
+    case 8: return palette.color(QPalette::Text);    // window text
+    case 1: return palette.color(QPalette::Window);  // desktop
     default: return palette.color(QPalette::Window);
   }
 }
@@ -54,7 +54,8 @@ QColor ColourFromValue(long long value) {
 }
 
 BackgroundChoice ChooseBackground(Table& table) {
-  if (TrimBlanks(table.Read(pos::BackgroundPicture)).empty()) table.Write(pos::BackgroundPicture, "0");
+  if (TrimBlanks(table.Read(pos::BackgroundPicture)).empty())
+    table.Write(pos::BackgroundPicture, "0");
   if (TrimBlanks(table.Read(pos::BackgroundColour)).empty()) {
     table.Write(pos::BackgroundColour, DefaultSystemColour);
   }
@@ -154,7 +155,8 @@ void BackgroundPainter::PaintPictureFile(QImage& target, const std::string& file
 }
 
 void BackgroundPainter::PaintAddOnPicture(QImage& target, const std::string& name) {
-  const QImage picture = name.empty() ? QImage() : loader_.LoadAddOnItem(Library::Backgrounds, name);
+  const QImage picture =
+      name.empty() ? QImage() : loader_.LoadAddOnItem(Library::Backgrounds, name);
   if (picture.isNull()) {
     messages_.InfoMessage("Error loading the Background: " + name + "\n" +
                           "Please install again Brindle Plus!");

@@ -59,7 +59,8 @@ class CardGraphics {
   // with the next ApplyCardSize.
   void SetDevicePixelRatio(qreal ratio) { ratio_ = ratio; }
   qreal DevicePixelRatio() const { return ratio_; }
-  // Where faces and backs are drawn from at sizes the library has no pictures for; nullptr: nowhere.
+  // Where faces and backs are drawn from at sizes the library has no pictures for; nullptr:
+  // nowhere.
   void SetSvgSource(SvgCardSource* source) { svg_ = source; }
   // Draws the faces (and the back of a built-in deck) from the SVG sources at the card's size;
   // false when the cards have their size class's own size or no source serves the chosen set.

@@ -55,7 +55,8 @@ std::vector<QPoint> FlightPath(QPoint from, QPoint to, bool fast) {
   int position = start;
   while (position != target) {
     position = ClampTowards(position + step, start, target);
-    const int other = ClampTowards(Follow(otherStart, otherTotal, position - start, total), otherStart, otherTarget);
+    const int other = ClampTowards(Follow(otherStart, otherTotal, position - start, total),
+                                   otherStart, otherTarget);
     path.push_back(alongX ? QPoint(position, other) : QPoint(other, position));
   }
   return path;
@@ -64,7 +65,9 @@ std::vector<QPoint> FlightPath(QPoint from, QPoint to, bool fast) {
 CardMotion::CardMotion(const Table& table, const CardGraphics& cards, MotionImages images)
     : table_(table), cards_(cards), images_(images) {}
 
-bool CardMotion::ShadowsOn() const { return !flightNoShadow_ && table_.Read(pos::CardsShadowed) != "N"; }
+bool CardMotion::ShadowsOn() const {
+  return !flightNoShadow_ && table_.Read(pos::CardsShadowed) != "N";
+}
 
 int CardMotion::Scroll() const { return table_.mainGame.Word(word::ScrollOffset); }
 
@@ -111,8 +114,9 @@ void CardMotion::LiftPileCards(PileRef pile, int firstIndex) {
     bounds |= QRect(at.x - first.x, at.y - first.y, w, h);
   }
   // The first card stays at the image's top-left, so fans to the left or up grow the other way.
-  QImage image = ImageAtRatio(QSize(bounds.right() + 1, bounds.bottom() + 1), images_.surface.devicePixelRatio(),
-                              QImage::Format_ARGB32_Premultiplied);
+  QImage image =
+      ImageAtRatio(QSize(bounds.right() + 1, bounds.bottom() + 1),
+                   images_.surface.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   for (int k = firstIndex; k < count; ++k) {
@@ -128,7 +132,8 @@ QRect CardMotion::ExtentAt(QPoint at, bool withShadow) const {
   QRect extent(at, LogicalSize(dragImage_));
   if (!withShadow) return extent;
   const CardImages& images = cards_.Images();
-  return extent.adjusted(0, 0, LogicalSize(images.shadowRight).width(), LogicalSize(images.shadowBottom).height());
+  return extent.adjusted(0, 0, LogicalSize(images.shadowRight).width(),
+                         LogicalSize(images.shadowBottom).height());
 }
 
 void CardMotion::RestoreFromTable(const QRect& windowRect) {
@@ -136,7 +141,8 @@ void CardMotion::RestoreFromTable(const QRect& windowRect) {
   if (target.isEmpty()) return;
   QPainter painter(&images_.surface);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(target.topLeft(), images_.tableBuffer, DeviceRect(images_.tableBuffer, target.translated(0, Scroll())));
+  painter.drawImage(target.topLeft(), images_.tableBuffer,
+                    DeviceRect(images_.tableBuffer, target.translated(0, Scroll())));
 }
 
 void CardMotion::DrawShadow(const QRect& image) {
@@ -146,12 +152,14 @@ void CardMotion::DrawShadow(const QRect& image) {
   const int rightHeight = image.height() - (s - 2);
   // A carried run casts one tall shadow along the whole stack.
   if (rightHeight > 0 && !images.shadowRight.isNull()) {
-    painter.drawImage(QRect(image.left() + image.width(), image.top() + s - 2, LogicalSize(images.shadowRight).width(),
+    painter.drawImage(QRect(image.left() + image.width(), image.top() + s - 2,
+                            LogicalSize(images.shadowRight).width(),
                             std::max(rightHeight, LogicalSize(images.shadowRight).height())),
                       images.shadowRight);
   }
   if (!images.shadowBottom.isNull()) {
-    painter.drawImage(QPoint(image.left() + s - 1, image.top() + image.height()), images.shadowBottom);
+    painter.drawImage(QPoint(image.left() + s - 1, image.top() + image.height()),
+                      images.shadowBottom);
   }
 }
 
@@ -238,7 +246,8 @@ void CardMotion::AnimateMove(const Flight& flight) {
 
 void CardMotion::DealCard(CardCode code, QPoint origin, QPoint place) {
   PrepareCard(code);
-  const QPoint lifted = origin + QPoint(RoundEven(cards_.CardWidth() / 7.0), RoundEven(cards_.CardHeight() / 7.0));
+  const QPoint lifted =
+      origin + QPoint(RoundEven(cards_.CardWidth() / 7.0), RoundEven(cards_.CardHeight() / 7.0));
   flightNoShadow_ = true;
   MoveImageTo(lifted.x(), lifted.y(), false);
   flightNoShadow_ = false;

@@ -32,9 +32,9 @@ std::vector<QPoint> FlightPath(QPoint from, QPoint to, bool fast);
 
 struct Flight {
   QPoint from;
-  QPoint to;             // a coordinate below -9999 (a pile off the table) flies off the edge
-  bool shadow = false;   // the card lands lifted by the shadow offset, then settles
-  bool fast = false;     // shorter steps and half the delay (dealing)
+  QPoint to;            // a coordinate below -9999 (a pile off the table) flies off the edge
+  bool shadow = false;  // the card lands lifted by the shadow offset, then settles
+  bool fast = false;    // shorter steps and half the delay (dealing)
 };
 
 class CardMotion {
@@ -81,7 +81,7 @@ class CardMotion {
   QImage dragImage_;
   QImage transparentCard_;
   std::optional<QPoint> lastPosition_;
-  QRect lastExtent_;           // what the image and its shadow covered on the window
+  QRect lastExtent_;             // what the image and its shadow covered on the window
   bool flightNoShadow_ = false;  // a flight draws no drag shadow
 };
 

@@ -76,7 +76,8 @@ void PaintCardPicture(QImage& target, const QImage& background, const QImage& pi
     for (QPoint p : c.bottomRight) {
       const QRect block = DeviceRect(target, QRect(at + p, QSize(1, 1))).intersected(target.rect());
       for (int y = block.top(); y <= block.bottom(); ++y) {
-        for (int x = block.left(); x <= block.right(); ++x) target.setPixel(x, y, PileEdgeColour.rgb());
+        for (int x = block.left(); x <= block.right(); ++x)
+          target.setPixel(x, y, PileEdgeColour.rgb());
       }
     }
   }

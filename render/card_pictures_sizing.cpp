@@ -10,7 +10,6 @@
 namespace quillon {
 namespace {
 
-
 // The edge strips keep their depth (one row or column per card below) and stretch along the card.
 constexpr int EdgeOverhang = 13;
 
@@ -35,11 +34,14 @@ void CardGraphics::FitPicturesToCard(LoadScope scope) {
   if (scope == LoadScope::FacesOnly) return;
   images_.back = OpaqueCard(ScaledToLogical(images_.back, card, r));
   images_.emptyJqk = ScaledToLogical(images_.emptyJqk, card, r);
-  images_.shadowRight = ScaledToLogical(images_.shadowRight, QSize(images_.shadowRight.width(), h), r);
-  images_.shadowBottom = ScaledToLogical(images_.shadowBottom, QSize(w, images_.shadowBottom.height()), r);
-  images_.borderRight = ScaledToLogical(images_.borderRight, QSize(images_.borderRight.width(), h + EdgeOverhang), r);
-  images_.borderBottom =
-      ScaledToLogical(images_.borderBottom, QSize(w + EdgeOverhang, images_.borderBottom.height()), r);
+  images_.shadowRight =
+      ScaledToLogical(images_.shadowRight, QSize(images_.shadowRight.width(), h), r);
+  images_.shadowBottom =
+      ScaledToLogical(images_.shadowBottom, QSize(w, images_.shadowBottom.height()), r);
+  images_.borderRight =
+      ScaledToLogical(images_.borderRight, QSize(images_.borderRight.width(), h + EdgeOverhang), r);
+  images_.borderBottom = ScaledToLogical(images_.borderBottom,
+                                         QSize(w + EdgeOverhang, images_.borderBottom.height()), r);
 }
 
 std::string CardGraphics::ChosenSetName() const {
@@ -59,7 +61,8 @@ bool CardGraphics::RenderFromSvg() {
     for (int k = 0; k < CardsPerSuit; ++k) {
       QImage face = OpaqueCard(svg_->Face(set, PictureSuit(suit, suitCount), k + 1, pixels));
       face.setDevicePixelRatio(ratio_);
-      if (!face.isNull()) images_.faces[static_cast<std::size_t>(suit * CardsPerSuit + k)] = std::move(face);
+      if (!face.isNull())
+        images_.faces[static_cast<std::size_t>(suit * CardsPerSuit + k)] = std::move(face);
     }
   }
   if (QImage joker = OpaqueCard(svg_->Joker(pixels)); !joker.isNull()) {

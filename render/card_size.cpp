@@ -15,12 +15,9 @@ std::optional<char> ClassOfWholeSheet(int width, int height) {
 
 int PictureSuit(int suit, int suitCount) {
   switch (suitCount) {
-    case 1:
-      return 3;
-    case 2:
-      return suit < 2 ? 0 : 3;
-    default:
-      return suit;
+    case 1: return 3;
+    case 2: return suit < 2 ? 0 : 3;
+    default: return suit;
   }
 }
 

@@ -150,8 +150,7 @@ void CardSizeChooser::GiveNotice(Notice notice) {
                          "play " +
                              game + "using a predefined Cards Set.");
       break;
-    case Notice::None:
-      return;
+    case Notice::None: return;
   }
   givenThisRun = true;
   table_.mainGame.SetWord(word::CardSizeState, CardSizeNoticeGiven);

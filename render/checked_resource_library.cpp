@@ -13,8 +13,8 @@ bool ResourceLibraryFileIsWhole(const QString& path) {
   if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return false;
   const uchar* data = file.map(0, file.size());
   if (data == nullptr) return false;
-  const bool whole =
-      ResourceLibraryIsWhole(std::span<const unsigned char>(data, static_cast<std::size_t>(file.size())));
+  const bool whole = ResourceLibraryIsWhole(
+      std::span<const unsigned char>(data, static_cast<std::size_t>(file.size())));
   file.unmap(const_cast<uchar*>(data));
   return whole;
 }
@@ -32,6 +32,8 @@ std::unique_ptr<CheckedResourceLibrary> CheckedResourceLibrary::Open(const QStri
 CheckedResourceLibrary::CheckedResourceLibrary(QString path, QString mapRoot)
     : path_(std::move(path)), mapRoot_(std::move(mapRoot)) {}
 
-CheckedResourceLibrary::~CheckedResourceLibrary() { QResource::unregisterResource(path_, mapRoot_); }
+CheckedResourceLibrary::~CheckedResourceLibrary() {
+  QResource::unregisterResource(path_, mapRoot_);
+}
 
 }  // namespace quillon

@@ -6,7 +6,8 @@
 
 namespace quillon {
 
-bool DrawDeckCard(QPainter& painter, QSvgRenderer& deck, const QString& element, int width, int height) {
+bool DrawDeckCard(QPainter& painter, QSvgRenderer& deck, const QString& element, int width,
+                  int height) {
   if (!deck.elementExists(element)) return false;
   const QRectF bounds = deck.boundsOnElement(element);
   const double cardShape = double(height) / width;
@@ -17,8 +18,9 @@ bool DrawDeckCard(QPainter& painter, QSvgRenderer& deck, const QString& element,
   }
   const double scale = std::min((width - 2.0) / bounds.width(), (height - 2.0) / bounds.height());
   const QSizeF fitted(bounds.width() * scale, bounds.height() * scale);
-  deck.render(&painter, element,
-              QRectF(QPointF((width - fitted.width()) / 2, (height - fitted.height()) / 2), fitted));
+  deck.render(
+      &painter, element,
+      QRectF(QPointF((width - fitted.width()) / 2, (height - fitted.height()) / 2), fitted));
   painter.save();
   painter.setPen(QPen(QColor(128, 128, 128), 1));
   painter.setBrush(Qt::NoBrush);

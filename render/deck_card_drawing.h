@@ -12,7 +12,8 @@ inline constexpr double DeckShapeTolerance = 0.02;
 
 // Paints `element` of the deck over the white rectangle (0, 0, width, height) of the painter
 // (whose device may be scaled); false when the deck has no such element.
-bool DrawDeckCard(QPainter& painter, QSvgRenderer& deck, const QString& element, int width, int height);
+bool DrawDeckCard(QPainter& painter, QSvgRenderer& deck, const QString& element, int width,
+                  int height);
 
 // The element id of a card ("1_heart", "queen_spade").
 QString DeckCardId(int suit, int rank);

@@ -14,8 +14,10 @@ struct BuiltInDeck {
   const char* number;
   const char* folder;
 };
-inline constexpr BuiltInDeck BuiltInDecks[] = {
-    {"001", "svg-standard"}, {"002", "svg-gm-paris"}, {"003", "svg-nicu-white"}, {"004", "svg-penguins"}};
+inline constexpr BuiltInDeck BuiltInDecks[] = {{"001", "svg-standard"},
+                                               {"002", "svg-gm-paris"},
+                                               {"003", "svg-nicu-white"},
+                                               {"004", "svg-penguins"}};
 
 // The joker of every size comes from a deck that has one.
 inline constexpr const char* JokerDeckFolder = "svg-nicu-white";

@@ -23,9 +23,15 @@ bool PassLeft(const Table& table) {
 // The marker a base rank asks for; empty when the rank names none of them.
 std::string MarkerForBaseRank(int rank) {
   switch (rank) {
-    case 1: case 58: case 81: case 85: return "foundationa";
-    case 2: case 90: return "foundation2";
-    case 13: case 64: case 84: return "foundation13";
+    case 1:
+    case 58:
+    case 81:
+    case 85: return "foundationa";
+    case 2:
+    case 90: return "foundation2";
+    case 13:
+    case 64:
+    case 84: return "foundation13";
     default: break;
   }
   if (rank >= 3 && rank <= 12) return "foundation" + std::to_string(rank);
@@ -66,7 +72,8 @@ MarkerChoice ReserveMarker(const Table& table, int index) {
   if (first == 8) return Keyword("foundation13");
   switch (type) {
     case 88: return Keyword("foundation11");
-    case 89: case 119: return Keyword("foundation12");
+    case 89:
+    case 119: return Keyword("foundation12");
     case 90: return Keyword("foundation13");
     case 107: return Keyword("foundationa");
     default: return Keyword("emptyposition");
@@ -94,7 +101,8 @@ MarkerPileKind MarkerKindOf(PileRef pile) {
   return MarkerPileKind::EmptyPlace;
 }
 
-MarkerChoice ChooseEmptyMarker(const Table& table, MarkerPileKind kind, int index, char sizeLetter) {
+MarkerChoice ChooseEmptyMarker(const Table& table, MarkerPileKind kind, int index,
+                               char sizeLetter) {
   switch (kind) {
     case MarkerPileKind::Stock: return StockMarker(table, sizeLetter);
     case MarkerPileKind::Waste: return WasteMarker(table);

@@ -8,16 +8,23 @@
 namespace quillon {
 
 // The drawer's pile kinds for markers.
-enum class MarkerPileKind { Stock = 1, Waste = 2, Foundation = 3, EmptyPlace = 4, Reserve = 5,
-                            Tableau = 6, SecondWaste = 7 };
+enum class MarkerPileKind {
+  Stock = 1,
+  Waste = 2,
+  Foundation = 3,
+  EmptyPlace = 4,
+  Reserve = 5,
+  Tableau = 6,
+  SecondWaste = 7
+};
 
 struct MarkerChoice {
   enum class Source {
-    None,           // nothing is drawn
-    Keyword,        // a marker keyword ("stockup", "foundationa", ...)
-    Resource,       // a resource name at card size ("WB021")
-    EmptyJqk,       // the marker kept loaded
-    Background,     // the background under the pile, as if nothing were there
+    None,        // nothing is drawn
+    Keyword,     // a marker keyword ("stockup", "foundationa", ...)
+    Resource,    // a resource name at card size ("WB021")
+    EmptyJqk,    // the marker kept loaded
+    Background,  // the background under the pile, as if nothing were there
   };
   Source source = Source::None;
   std::string name;

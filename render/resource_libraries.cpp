@@ -43,7 +43,7 @@ bool ResourceLibraries::Open(Library library) {
   auto& open = open_.at(static_cast<std::size_t>(library));
   if (!open) {
     open = CheckedResourceLibrary::Open(QString::fromStdString(LibraryPath(library)),
-                                       Text(FileOf(library).mapRoot));
+                                        Text(FileOf(library).mapRoot));
   }
   return open != nullptr;
 }

@@ -10,8 +10,8 @@ namespace quillon {
 namespace {
 constexpr unsigned char Magic[] = {'q', 'r', 'e', 's'};
 constexpr std::uint32_t LastVersion = 3;
-constexpr std::size_t NodeSizeV1 = 14;  // name, flags, then child count and first child, or
-                                        // country, language and data offset
+constexpr std::size_t NodeSizeV1 = 14;       // name, flags, then child count and first child, or
+                                             // country, language and data offset
 constexpr std::size_t ModifiedTimeSize = 8;  // added to every node from version 2
 constexpr std::uint16_t CompressedFlag = 0x01;
 constexpr std::uint16_t DirectoryFlag = 0x02;

@@ -16,15 +16,15 @@ constexpr int DefaultFoundationCapacity = 13;
 constexpr int HighlightLinesMark = 1;
 constexpr int HighlightSolidMark = 2;
 constexpr int LastHighlightMark = 5;
-constexpr int BorderStripLength = 16;  // the edge pictures hold 16 rows (columns) of depth
-constexpr int EdgeOverhang = 13;       // the edges start this far left of (above) the base
+constexpr int BorderStripLength = 16;     // the edge pictures hold 16 rows (columns) of depth
+constexpr int EdgeOverhang = 13;          // the edges start this far left of (above) the base
 constexpr std::size_t CardCodeWidth = 3;  // a pile string holds three characters a card
 
 constexpr std::array<QRgb, 15> HighlightColours = {
-    qRgb(0, 0, 0),       qRgb(0, 0, 255),     qRgb(0, 255, 255),   qRgb(0, 255, 0),
-    qRgb(255, 185, 220), qRgb(255, 70, 70),   qRgb(255, 255, 128), qRgb(0, 0, 160),
-    qRgb(0, 128, 128),   qRgb(0, 128, 64),    qRgb(255, 128, 255), qRgb(128, 0, 64),
-    qRgb(128, 128, 0),   qRgb(128, 0, 0),     qRgb(192, 192, 192)};
+    qRgb(0, 0, 0),       qRgb(0, 0, 255),   qRgb(0, 255, 255),   qRgb(0, 255, 0),
+    qRgb(255, 185, 220), qRgb(255, 70, 70), qRgb(255, 255, 128), qRgb(0, 0, 160),
+    qRgb(0, 128, 128),   qRgb(0, 128, 64),  qRgb(255, 128, 255), qRgb(128, 0, 64),
+    qRgb(128, 128, 0),   qRgb(128, 0, 0),   qRgb(192, 192, 192)};
 
 constexpr std::array<PileGroup, 4> DrawingOrder = {PileGroup::Stock, PileGroup::Foundation,
                                                    PileGroup::Reserve, PileGroup::Tableau};
@@ -41,7 +41,8 @@ int PileCount(const Table& table, PileGroup group) {
 }
 
 QImage NewBuffer(int width, int height, qreal ratio) {
-  QImage image = ImageAtRatio(QSize(std::max(width, 1), std::max(height, 1)), ratio, QImage::Format_RGB32);
+  QImage image =
+      ImageAtRatio(QSize(std::max(width, 1), std::max(height, 1)), ratio, QImage::Format_RGB32);
   image.fill(Qt::black);
   return image;
 }
@@ -54,7 +55,8 @@ long long NumberOr(const std::string& text, long long fallback) {
 }  // namespace
 
 std::string_view BottomCards(std::string_view cards, int count) {
-  return cards.substr(0, std::min(cards.size(), static_cast<std::size_t>(std::max(count, 0)) * CardCodeWidth));
+  return cards.substr(
+      0, std::min(cards.size(), static_cast<std::size_t>(std::max(count, 0)) * CardCodeWidth));
 }
 
 QColor HighlightColour(int index) {
@@ -64,7 +66,10 @@ QColor HighlightColour(int index) {
 
 TableRenderer::TableRenderer(Table& table, CardGraphics& cards, ResourceLoader& loader,
                              MessageSink& messages)
-    : table_(table), cards_(cards), loader_(loader), messages_(messages),
+    : table_(table),
+      cards_(cards),
+      loader_(loader),
+      messages_(messages),
       background_(table, loader, messages) {}
 
 void TableRenderer::SetPreferences(PreferenceStore* preferences) {
@@ -108,7 +113,8 @@ void TableRenderer::DrawTable(const HiddenTopCards& hidden) {
   for (PileGroup group : DrawingOrder) {
     for (int i = 0; i < PileCount(table_, group); ++i) {
       const PileRef pile{group, i};
-      if (IsPileShown(table_, pile)) bottom = std::max(bottom, PileRect(pile, shown(pile)).bottom() + 1);
+      if (IsPileShown(table_, pile))
+        bottom = std::max(bottom, PileRect(pile, shown(pile)).bottom() + 1);
     }
   }
   GrowBuffersFor(bottom);
@@ -151,7 +157,8 @@ void TableRenderer::DrawPileTop(PileRef pile) {
     RedrawPile(pile);
     return;
   }
-  const PilePoint at = CardPosition(table_, pile, count - 1, cards_.CardWidth(), cards_.CardHeight());
+  const PilePoint at =
+      CardPosition(table_, pile, count - 1, cards_.CardWidth(), cards_.CardHeight());
   DrawCardAt(CardAt(cards, count - 1), at.x, at.y, CornerStyle::Plain);
   LastDrawnRect(pile) = LastDrawnRect(pile).united(PileRect(pile, cards));
   Present(CardRectAt(at.x, at.y));
@@ -170,7 +177,8 @@ void TableRenderer::DrawPileCards(PileRef pile, std::string_view cards) {
   }
   const bool sideways = IsSidewaysFan(table_, pile);
   for (int k = 0; k < count; ++k) {
-    const PilePoint at = CardPosition(table_, pile, cards, k, cards_.CardWidth(), cards_.CardHeight());
+    const PilePoint at =
+        CardPosition(table_, pile, cards, k, cards_.CardWidth(), cards_.CardHeight());
     DrawCardAt(CardAt(cards, k), at.x, at.y, sideways ? CornerStyle::Sideways : CornerStyle::Plain);
   }
 }
@@ -210,9 +218,10 @@ void TableRenderer::DrawCardFace(CardCode code, int x, int y, CornerStyle style)
 void TableRenderer::DrawCardBack(int x, int y, int height, CornerStyle style) {
   if (x <= OffTableLimit || y <= OffTableLimit) return;
   const QImage& back = cards_.Images().back;
-  const QImage picture = height == LogicalSize(back).height()
-                             ? back
-                             : back.copy(DeviceRect(back, QRect(0, 0, LogicalSize(back).width(), height)));
+  const QImage picture =
+      height == LogicalSize(back).height()
+          ? back
+          : back.copy(DeviceRect(back, QRect(0, 0, LogicalSize(back).width(), height)));
   PaintCardPicture(tableBuffer_, backgroundBuffer_, picture, QPoint(x, y + Scroll()), style);
   RaiseTableBottom(y + height);
 }
@@ -292,11 +301,13 @@ QRect& TableRenderer::LastDrawnRect(PileRef pile) {
 }
 
 void TableRenderer::Present(const QRect& tableRect) {
-  const QRect window = tableRect.translated(0, -Scroll()).intersected(QRect(QPoint(), LogicalSize(surface_)));
+  const QRect window =
+      tableRect.translated(0, -Scroll()).intersected(QRect(QPoint(), LogicalSize(surface_)));
   if (window.isEmpty()) return;
   QPainter painter(&surface_);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(window.topLeft(), tableBuffer_, DeviceRect(tableBuffer_, window.translated(0, Scroll())));
+  painter.drawImage(window.topLeft(), tableBuffer_,
+                    DeviceRect(tableBuffer_, window.translated(0, Scroll())));
   painter.end();
   if (onSurfaceChanged) onSurfaceChanged(window);
 }
@@ -308,7 +319,8 @@ void TableRenderer::RestoreCardArea(const QRect& rect) { Present(rect.translated
 void TableRenderer::InvertCardRect(const QRect& rect) {
   if (tableBuffer_.isNull()) return;
   const QRect window = rect.intersected(QRect(QPoint(), LogicalSize(surface_)));
-  const QRect table = rect.translated(0, Scroll()).intersected(QRect(QPoint(), LogicalSize(tableBuffer_)));
+  const QRect table =
+      rect.translated(0, Scroll()).intersected(QRect(QPoint(), LogicalSize(tableBuffer_)));
   for (auto [image, area] : {std::pair{&surface_, window}, std::pair{&tableBuffer_, table}}) {
     if (area.isEmpty()) continue;
     QPainter painter(image);
@@ -334,7 +346,8 @@ void TableRenderer::DrawDragShadow(const QRect& rect) {
   }
   painter.end();
   const QRect changed(rect.left(), rect.top(), rect.width() + s + 16, rect.height() + s + 16);
-  if (onSurfaceChanged) onSurfaceChanged(changed.intersected(QRect(QPoint(), LogicalSize(surface_))));
+  if (onSurfaceChanged)
+    onSurfaceChanged(changed.intersected(QRect(QPoint(), LogicalSize(surface_))));
 }
 
 std::string TableRenderer::Preference(std::string_view key) const {
@@ -360,7 +373,8 @@ bool TableRenderer::IsFoundationComplete(int foundation) const {
 void TableRenderer::HighlightFoundations(int foundation) {
   const int mark = HighlightMark();
   if (mark <= 0 || mark > LastHighlightMark || tableBuffer_.isNull()) return;
-  const QColor colour = HighlightColour(static_cast<int>(NumberOr(Preference("HighLights_Foundations_Color"), 0)));
+  const QColor colour =
+      HighlightColour(static_cast<int>(NumberOr(Preference("HighLights_Foundations_Color"), 0)));
   const int count = PileCount(table_, PileGroup::Foundation);
   for (int i = 0; i < count; ++i) {
     if (foundation >= 0 && i != foundation) continue;
@@ -372,8 +386,8 @@ void TableRenderer::HighlightFoundations(int foundation) {
 void TableRenderer::MarkFoundation(int foundation, int mark, QColor colour) {
   const PileRef pile{PileGroup::Foundation, foundation};
   const PileString& cards = table_.piles.Pile(pile);
-  const PilePoint at = CardPosition(table_, pile, CardCount(cards) - 1, cards_.CardWidth(),
-                                    cards_.CardHeight());
+  const PilePoint at =
+      CardPosition(table_, pile, CardCount(cards) - 1, cards_.CardWidth(), cards_.CardHeight());
   const QRect card = CardRectAt(at.x, at.y);
   const QRect inner = card.adjusted(1, 1, -1, -1);
   QPainter painter(&tableBuffer_);

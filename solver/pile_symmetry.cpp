@@ -47,8 +47,8 @@ bool FannedColumns(const Table& table) {
 bool ColumnsInterchangeable(const Table& table) {
   const int columns = GamePileCount(table, PileGroup::Tableau);
   const int reserves = GamePileCount(table, PileGroup::Reserve);
-  for (int first : {gp::TableauBaseRank, gp::TableauDirection, gp::TableauRule,
-                    gp::TableauWrapMode, gp::TableauStockDeal}) {
+  for (int first : {gp::TableauBaseRank, gp::TableauDirection, gp::TableauRule, gp::TableauWrapMode,
+                    gp::TableauStockDeal}) {
     if (!SameForAll(table, first, columns)) return false;
   }
   for (int i = 0; i < reserves; ++i) {

@@ -31,7 +31,6 @@ constexpr int ToFurtherEmptyPile = -400;
 constexpr int FromFoundation = -300;
 constexpr int WholeColumnToEmpty = -1000;
 
-
 bool FaceUp(const Table& table, CardCode card) {
   return card > EmptySlot && table.cardTable.IsFaceUp(card);
 }
@@ -60,9 +59,12 @@ bool LowestCardsGoUpForGood(const Table& table) {
   constexpr int Upwards = 1;
   constexpr int Downwards = 0;
   constexpr int FreeCellRule = 0;
-  return AllEqual(table, gp::FoundationBaseRank, GamePileCount(table, PileGroup::Foundation), Ace) &&
-         AllEqual(table, gp::FoundationDirection, GamePileCount(table, PileGroup::Foundation), Upwards) &&
-         AllEqual(table, gp::TableauDirection, GamePileCount(table, PileGroup::Tableau), Downwards) &&
+  return AllEqual(table, gp::FoundationBaseRank, GamePileCount(table, PileGroup::Foundation),
+                  Ace) &&
+         AllEqual(table, gp::FoundationDirection, GamePileCount(table, PileGroup::Foundation),
+                  Upwards) &&
+         AllEqual(table, gp::TableauDirection, GamePileCount(table, PileGroup::Tableau),
+                  Downwards) &&
          AllEqual(table, gp::ReserveRule, GamePileCount(table, PileGroup::Reserve), FreeCellRule) &&
          table.Param(gp::SpaceFilling) == 0 && table.Param(gp::FoundationGroup) == 0 &&
          !WasteTakesCards(table);
@@ -115,8 +117,10 @@ class MoveCollector {
   }
 
   void CollectDrags() {
-    for (int i = 0; i < GamePileCount(table_, PileGroup::Tableau); ++i) FromPile({PileGroup::Tableau, i});
-    for (int i = 0; i < GamePileCount(table_, PileGroup::Reserve); ++i) FromPile({PileGroup::Reserve, i});
+    for (int i = 0; i < GamePileCount(table_, PileGroup::Tableau); ++i)
+      FromPile({PileGroup::Tableau, i});
+    for (int i = 0; i < GamePileCount(table_, PileGroup::Reserve); ++i)
+      FromPile({PileGroup::Reserve, i});
     FromPile(TheWaste);
     for (int i = 0; i < GamePileCount(table_, PileGroup::Foundation); ++i) {
       const PileRef foundation{PileGroup::Foundation, i};
@@ -198,9 +202,10 @@ class MoveCollector {
   // How many cards of the pile may be lifted from the top: the top card, and in columns and
   // whole-fan reserves every face-up card below it.
   int LiftDepths(PileRef pile, int count) const {
-    const bool fan = pile.group == PileGroup::Tableau ||
-                     (pile.group == PileGroup::Reserve &&
-                      CodeOf<ReserveLifting>(table_, gp::ReserveLifting) == ReserveLifting::WholeFan);
+    const bool fan =
+        pile.group == PileGroup::Tableau ||
+        (pile.group == PileGroup::Reserve &&
+         CodeOf<ReserveLifting>(table_, gp::ReserveLifting) == ReserveLifting::WholeFan);
     if (!fan) return std::min(count, 1);
     const PileString& cards = table_.piles.Pile(pile);
     int depths = 0;

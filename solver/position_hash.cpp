@@ -20,7 +20,6 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t value) {
   return z ^ (z >> 31);
 }
 
-
 std::uint64_t PileHash(const Table& table, const PileString& pile) {
   std::uint64_t h = 0;
   const int count = CardCount(pile);

@@ -70,7 +70,8 @@ void RestoreSnapshot(Table& table, const Table& base, std::string_view in) {
       while (in[at] != EndOfPile) {
         const auto card = static_cast<CardCode>(static_cast<std::uint8_t>(in[at]));
         pile += CodeText(card);
-        if (card > EmptySlot) table.cardTable.SetCardFace(card, in[at + 1] == FaceUpMark ? FaceUp : FaceDown);
+        if (card > EmptySlot)
+          table.cardTable.SetCardFace(card, in[at + 1] == FaceUpMark ? FaceUp : FaceDown);
         at += 2;
       }
       ++at;

@@ -99,7 +99,8 @@ class Search {
   void Add(const Table& table, int parent, const PreviousMove& via) {
     const int depth = parent < 0 ? 0 : nodes_[static_cast<std::size_t>(parent)].depth + 1;
     nodes_.push_back({TakeSnapshot(table, base_), parent, depth, via});
-    waiting_.push({PositionScore(table) - PerMoveMade * depth, static_cast<int>(nodes_.size()) - 1});
+    waiting_.push(
+        {PositionScore(table) - PerMoveMade * depth, static_cast<int>(nodes_.size()) - 1});
   }
 
   std::vector<SolverMove> Line(int index, const SolverMove& last) const {

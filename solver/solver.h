@@ -22,8 +22,8 @@ enum class SolveAnswer {
 const char* AnswerName(SolveAnswer answer);
 
 struct SolveBudget {
-  long long nodes = 1000000;                   // positions played at most
-  std::chrono::milliseconds time{0};           // 0: no time limit
+  long long nodes = 1000000;          // positions played at most
+  std::chrono::milliseconds time{0};  // 0: no time limit
 };
 
 struct SolveResult {

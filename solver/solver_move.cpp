@@ -14,10 +14,8 @@ std::vector<std::string> ScriptLines(const SolverMove& move) {
                       PileName(move.to));
       return lines;
     }
-    case SolverMove::Kind::Click:
-      return {"click " + PileName(move.from)};
-    case SolverMove::Kind::Stock:
-      return {"stock"};
+    case SolverMove::Kind::Click: return {"click " + PileName(move.from)};
+    case SolverMove::Kind::Stock: return {"stock"};
   }
   return {};
 }
@@ -34,9 +32,7 @@ void ApplyMove(Table& table, const SolverMove& move) {
     case SolverMove::Kind::Click:
       ClickPile(input, table, move.from, 0, PointerButton::Left, false);
       return;
-    case SolverMove::Kind::Stock:
-      ClickStock(input, table);
-      return;
+    case SolverMove::Kind::Stock: ClickStock(input, table); return;
   }
 }
 

@@ -12,7 +12,9 @@ namespace {
 constexpr std::string_view ListKey = "Games";
 constexpr int HighestGameNumber = 9999;
 
-std::string_view SectionOf(GameList list) { return list == GameList::Favorites ? "Favorites" : "Recents"; }
+std::string_view SectionOf(GameList list) {
+  return list == GameList::Favorites ? "Favorites" : "Recents";
+}
 }  // namespace
 
 std::vector<int> ReadGameList(const ProfileFile& profile, GameList list) {
@@ -21,10 +23,12 @@ std::vector<int> ReadGameList(const ProfileFile& profile, GameList list) {
   std::string item;
   while (std::getline(text, item, ',')) {
     long long number = 0;
-    if (!ParseInteger(TrimLeftBlanks(TrimRightBlanks(item)), number) || number < 0 || number > HighestGameNumber) {
+    if (!ParseInteger(TrimLeftBlanks(TrimRightBlanks(item)), number) || number < 0 ||
+        number > HighestGameNumber) {
       continue;
     }
-    if (std::find(games.begin(), games.end(), number) == games.end()) games.push_back(static_cast<int>(number));
+    if (std::find(games.begin(), games.end(), number) == games.end())
+      games.push_back(static_cast<int>(number));
   }
   return games;
 }
@@ -36,7 +40,8 @@ bool WriteGameList(ProfileFile& profile, GameList list, const std::vector<int>& 
 }
 
 std::vector<int> WithFavorite(std::vector<int> favorites, int game) {
-  if (std::find(favorites.begin(), favorites.end(), game) == favorites.end()) favorites.push_back(game);
+  if (std::find(favorites.begin(), favorites.end(), game) == favorites.end())
+    favorites.push_back(game);
   return favorites;
 }
 

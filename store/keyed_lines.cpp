@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 namespace {
 constexpr std::string_view LineEnd = "\r\n";
 
-bool IsBlank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(' ') == std::string_view::npos;
+}
 
 struct KeyLine {
   FileLine line;
@@ -25,7 +27,8 @@ struct KeyLine {
 };
 
 // The line of `key` in `section`, read from the start of the open file.
-std::optional<KeyLine> FindKeyLine(int fd, std::string_view section, std::string_view key, bool& failed) {
+std::optional<KeyLine> FindKeyLine(int fd, std::string_view section, std::string_view key,
+                                   bool& failed) {
   LineReader reader(fd);
   FileLine line;
   std::string current;
@@ -107,7 +110,8 @@ void ForEachLine(const fs::path& file, const LineEdit& visit) {
   }
 }
 
-std::optional<std::string> ReadKeyValue(const fs::path& file, std::string_view section, std::string_view key) {
+std::optional<std::string> ReadKeyValue(const fs::path& file, std::string_view section,
+                                        std::string_view key) {
   const FileDescriptor fd(file, O_RDONLY);
   if (!fd.IsOpen()) return std::nullopt;
   bool failed = false;
@@ -116,8 +120,8 @@ std::optional<std::string> ReadKeyValue(const fs::path& file, std::string_view s
   return found->line.text.substr(found->equals + 1);
 }
 
-bool WriteKeyValue(const fs::path& file, std::string_view section, std::string_view key, std::string_view value,
-                   MessageSink& messages) {
+bool WriteKeyValue(const fs::path& file, std::string_view section, std::string_view key,
+                   std::string_view value, MessageSink& messages) {
   if (!IsStorableSectionName(section) || !IsStorableKey(key)) return false;
   const std::string newValue = WithoutLineBreaks(value);
   const std::string newLine = std::string(key) + "=" + newValue;
@@ -136,7 +140,8 @@ bool WriteKeyValue(const fs::path& file, std::string_view section, std::string_v
     if (found && found->line.text.size() - found->equals - 1 == newValue.size()) {
       const auto at = static_cast<off_t>(found->line.offset + found->equals + 1);
       // On disk before the caller goes on (a journal may be removed next).
-      if (::pwrite(fd.Get(), newValue.data(), newValue.size(), at) == static_cast<ssize_t>(newValue.size()) &&
+      if (::pwrite(fd.Get(), newValue.data(), newValue.size(), at) ==
+              static_cast<ssize_t>(newValue.size()) &&
           ::fdatasync(fd.Get()) == 0) {
         return true;
       }
@@ -152,13 +157,15 @@ bool WriteKeyValue(const fs::path& file, std::string_view section, std::string_v
   }
   std::vector<std::string> lines = SplitLines(content);
   const auto isHeader = [](const std::string& line) { return SectionOfHeader(line).has_value(); };
-  auto first = std::find_if(lines.begin(), lines.end(),
-                            [&](const std::string& line) { return SectionOfHeader(line) == section; });
+  auto first = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    return SectionOfHeader(line) == section;
+  });
   if (first == lines.end()) {
     lines.insert(lines.end(), {"", "[" + std::string(section) + "]", newLine});
   } else {
     const auto bodyEnd = std::find_if(first + 1, lines.end(), isHeader);
-    auto keyed = std::find_if(first + 1, bodyEnd, [&](const std::string& line) { return KeyOfLine(line) == key; });
+    auto keyed = std::find_if(first + 1, bodyEnd,
+                              [&](const std::string& line) { return KeyOfLine(line) == key; });
     if (keyed != bodyEnd) {
       *keyed = newLine;
     } else {

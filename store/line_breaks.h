@@ -8,7 +8,9 @@
 
 namespace quillon {
 
-inline bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+inline bool HasLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
 inline std::string WithoutLineBreaks(std::string_view text) {
   return ReplaceChar(ReplaceChar(text, '\r', " "), '\n', " ");

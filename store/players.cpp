@@ -62,13 +62,16 @@ bool WritePlayers(ProfileFile& profile, const std::vector<std::string>& sorted) 
   std::vector<ProfileEntry> entries;
   for (int slot = 1; slot <= MaxPlayers; ++slot) {
     const auto i = static_cast<std::size_t>(slot - 1);
-    entries.push_back({std::string(section::Users), UserKey(slot), i < sorted.size() ? sorted[i] : ""});
+    entries.push_back(
+        {std::string(section::Users), UserKey(slot), i < sorted.size() ? sorted[i] : ""});
   }
   return profile.WriteEntries(entries);
 }
 
-std::optional<std::filesystem::path> PlayerFilePath(const std::filesystem::path& folder, std::string_view prefix,
-                                                    std::string_view player, std::string_view suffix) {
+std::optional<std::filesystem::path> PlayerFilePath(const std::filesystem::path& folder,
+                                                    std::string_view prefix,
+                                                    std::string_view player,
+                                                    std::string_view suffix) {
   if (player.empty() || HasForbiddenCharacter(player)) return std::nullopt;
   const std::string fileName = std::string(prefix) + std::string(player) + std::string(suffix);
   if (fileName == "." || fileName == ".." || HasForbiddenCharacter(fileName)) return std::nullopt;

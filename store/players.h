@@ -19,9 +19,11 @@ inline constexpr std::string_view EnterOneCharacter = "Please enter at least 1 c
 inline constexpr std::string_view ForbiddenCharacters =
     "A Player name cannot contain any of the following characters: \\ / : * ? \" < > |";
 inline constexpr std::string_view NameExists = "This player name already exists.";
-inline constexpr std::string_view CannotDeleteCurrent = "It is impossible to delete the selected player.";
+inline constexpr std::string_view CannotDeleteCurrent =
+    "It is impossible to delete the selected player.";
 inline constexpr std::string_view DeleteQuestion =
-    "Are you sure you want to delete the selected player?\rNote: the statistics for this player will also be deleted.";
+    "Are you sure you want to delete the selected player?\rNote: the statistics for this player "
+    "will also be deleted.";
 inline constexpr std::string_view Renamed = "Player renamed.";
 inline constexpr std::string_view SelectAPlayer = "Select a player.";
 inline constexpr std::string_view PleaseRename = "Please rename the Player name:  ";
@@ -56,7 +58,8 @@ bool WritePlayers(ProfileFile& profile, const std::vector<std::string>& sorted);
 // or nothing when the name could make the path mean anything else: a forbidden character,
 // an empty name, or a result that is not a plain file directly inside `folder`.
 std::optional<std::filesystem::path> PlayerFilePath(const std::filesystem::path& folder,
-                                                    std::string_view prefix, std::string_view player,
+                                                    std::string_view prefix,
+                                                    std::string_view player,
                                                     std::string_view suffix);
 
 }  // namespace quillon

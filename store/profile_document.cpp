@@ -21,14 +21,15 @@ std::string_view Trim(std::string_view text) {
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 // A name that would read back as something else is refused rather than written. Names are read
 // with the blanks around them removed, and a header ends at its first "]".
 bool IsWritableSection(std::string_view section) {
-  return IsStorableSectionName(section) && section == Trim(section) && section.find(']') == std::string_view::npos;
+  return IsStorableSectionName(section) && section == Trim(section) &&
+         section.find(']') == std::string_view::npos;
 }
 
 bool IsWritableKey(std::string_view key) {

@@ -24,7 +24,8 @@ const ProfileDocument& ProfileFile::Current() const {
   const Stamp stamp = StampOf(path_);
   if (cacheValid_ && stamp == cachedStamp_) return cached_;
   std::string text;
-  cached_ = (stamp.exists && ReadWholeFile(path_, text)) ? ProfileDocument(text) : ProfileDocument();
+  cached_ =
+      (stamp.exists && ReadWholeFile(path_, text)) ? ProfileDocument(text) : ProfileDocument();
   cachedStamp_ = stamp;
   cacheValid_ = true;
   return cached_;

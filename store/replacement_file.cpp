@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
-#include <optional>
 
 namespace quillon {
 
@@ -75,7 +75,8 @@ int CreateLockedTemp(const fs::path& folder, fs::path& made) {
 
 bool IsReplacementFileName(std::string_view name) {
   return name.size() == kTempPrefix.size() + kNameLength && name.starts_with(kTempPrefix) &&
-         name.substr(kTempPrefix.size()).find_first_not_of(kNameCharacters) == std::string_view::npos;
+         name.substr(kTempPrefix.size()).find_first_not_of(kNameCharacters) ==
+             std::string_view::npos;
 }
 
 // True when the file was removed: it is one of ours, older than the start, and nobody holds it.
@@ -151,8 +152,10 @@ ReplacementFile::Commit ReplacementFile::CommitOverTarget() {
 int RemoveStaleReplacementFiles(const fs::path& folder, fs::file_time_type startedAt) {
   int removed = 0;
   std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    if (IsReplacementFileName(entry->path().filename().string()) && RemoveIfStale(entry->path(), startedAt)) {
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (IsReplacementFileName(entry->path().filename().string()) &&
+        RemoveIfStale(entry->path(), startedAt)) {
       ++removed;
     }
   }
@@ -161,14 +164,13 @@ int RemoveStaleReplacementFiles(const fs::path& folder, fs::file_time_type start
 
 bool CommitReporting(ReplacementFile& temp, const fs::path& target, MessageSink& messages) {
   switch (temp.CommitOverTarget()) {
-    case ReplacementFile::Commit::Done:
-      return true;
+    case ReplacementFile::Commit::Done: return true;
     case ReplacementFile::Commit::WriteFailed:
       messages.InfoMessage("Write error on file");
       return false;
     case ReplacementFile::Commit::RenameFailed:
-      messages.InfoMessage("Error in renaming the file: " + temp.TempPath().string() + "\r" + "to:" + " " +
-                           target.string());
+      messages.InfoMessage("Error in renaming the file: " + temp.TempPath().string() + "\r" +
+                           "to:" + " " + target.string());
       return false;
   }
   return false;

@@ -50,7 +50,8 @@ int RemoveStaleReplacementFiles(const std::filesystem::path& folder,
                                 std::filesystem::file_time_type startedAt);
 
 // Commits the file over its target; a failure is reported to the player with its message.
-bool CommitReporting(ReplacementFile& temp, const std::filesystem::path& target, MessageSink& messages);
+bool CommitReporting(ReplacementFile& temp, const std::filesystem::path& target,
+                     MessageSink& messages);
 
 // Writes a whole small file through a ReplacementFile; false when any step failed.
 bool WriteFileReplacing(const std::filesystem::path& target, std::string_view content);

@@ -19,9 +19,7 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::string Header(std::string_view section) {
-  return "[" + std::string(section) + "]";
-}
+std::string Header(std::string_view section) { return "[" + std::string(section) + "]"; }
 
 // Where a section lies: its header line, its body lines, and where the next section begins.
 struct SectionSpan {
@@ -74,7 +72,8 @@ std::string BodyText(const std::vector<KeyValue>& lines) {
 
 bool AreStorable(std::string_view section, const std::vector<KeyValue>& lines) {
   return IsStorableSectionName(section) &&
-         std::all_of(lines.begin(), lines.end(), [](const KeyValue& line) { return IsStorableKey(line.key); });
+         std::all_of(lines.begin(), lines.end(),
+                     [](const KeyValue& line) { return IsStorableKey(line.key); });
 }
 
 // The text after the first "=" of a line; empty when it has none.
@@ -83,7 +82,9 @@ std::string_view AfterEquals(std::string_view line) {
   return equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
 }
 
-bool IsBlank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(' ') == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -131,7 +132,8 @@ KeysLookup SectionedFile::ReadKeys(const fs::path& file, std::string_view sectio
                                    const std::vector<std::string>& defaults) const {
   KeysLookup result;
   result.values.resize(keys.size());
-  for (std::size_t i = 0; i < keys.size() && i < defaults.size(); ++i) result.values[i] = defaults[i];
+  for (std::size_t i = 0; i < keys.size() && i < defaults.size(); ++i)
+    result.values[i] = defaults[i];
   const FileDescriptor fd(file, O_RDONLY);
   if (!fd.IsOpen()) return result;
   std::vector<bool> received(keys.size(), false);
@@ -168,7 +170,8 @@ std::vector<std::string> SectionedFile::ListSections(const fs::path& file) const
   FileLine line;
   while (reader.Next(line)) {
     if (!line.text.starts_with('[')) continue;
-    names.push_back(line.text.size() < 2 ? std::string() : line.text.substr(1, line.text.size() - 2));
+    names.push_back(line.text.size() < 2 ? std::string()
+                                         : line.text.substr(1, line.text.size() - 2));
   }
   return names;
 }
@@ -186,8 +189,8 @@ std::vector<std::string> SectionedFile::ReadSectionLines(const fs::path& file,
   return lines;
 }
 
-bool SectionedFile::WriteValue(const fs::path& file, std::string_view section,
-                               std::string_view key, std::string_view value) {
+bool SectionedFile::WriteValue(const fs::path& file, std::string_view section, std::string_view key,
+                               std::string_view value) {
   if (!IsStorableSectionName(section) || !IsStorableKey(key)) return false;
   const FileDescriptor fd(file, O_RDWR);
   if (!IsOpened(fd, file)) return false;
@@ -228,7 +231,8 @@ bool SectionedFile::ReplaceSection(const fs::path& file, std::string_view sectio
   return AreStorable(section, lines) && RewriteBody(file, section, BodyText(lines));
 }
 
-bool SectionedFile::RewriteBody(const fs::path& file, std::string_view section, const std::string& bodyLines) {
+bool SectionedFile::RewriteBody(const fs::path& file, std::string_view section,
+                                const std::string& bodyLines) {
   ReplacementFile temp(file);
   if (!IsCreated(temp)) return false;
   std::error_code error;
@@ -239,8 +243,8 @@ bool SectionedFile::RewriteBody(const fs::path& file, std::string_view section, 
   const auto span = LocateSection(fd.Get(), Header(section), size);
   if (!span) return false;
 
-  const std::string body = std::string(span->headerHasLineEnd ? "" : kLineEnd) + bodyLines +
-                           std::string(kLineEnd);
+  const std::string body =
+      std::string(span->headerHasLineEnd ? "" : kLineEnd) + bodyLines + std::string(kLineEnd);
   const bool written = temp.CopyFrom(fd.Get(), 0, span->bodyStart) && temp.Write(body) &&
                        temp.CopyFrom(fd.Get(), span->nextSection, size - span->nextSection);
   if (!written) {

@@ -62,8 +62,8 @@ class SectionedFile {
                                             std::string_view section) const;
 
   // Updates or adds one key; a missing section is appended at the end of the file.
-  bool WriteValue(const std::filesystem::path& file, std::string_view section,
-                  std::string_view key, std::string_view value);
+  bool WriteValue(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                  std::string_view value);
   // Gives the section exactly these lines, followed by one blank line.
   bool ReplaceSection(const std::filesystem::path& file, std::string_view section,
                       const std::vector<KeyValue>& lines);
@@ -81,7 +81,8 @@ class SectionedFile {
   bool IsOpened(const FileDescriptor& fd, const std::filesystem::path& file);
   bool IsCreated(const ReplacementFile& temp);
   // Gives the section these body lines (each with its line end) and one blank line after them.
-  bool RewriteBody(const std::filesystem::path& file, std::string_view section, const std::string& bodyLines);
+  bool RewriteBody(const std::filesystem::path& file, std::string_view section,
+                   const std::string& bodyLines);
   // Renames the finished temporary file over the target, reporting what went wrong.
   bool Commit(ReplacementFile& temp, const std::filesystem::path& file);
 

@@ -133,9 +133,12 @@ struct FixedValue {
   std::string_view text;
 };
 constexpr std::array kFixedValues{
-    FixedValue{{168, 1}, "1"},     FixedValue{{169, 2}, "0"},
-    FixedValue{pos::ShowLowMemoryWarning, "Y"}, FixedValue{pos::ScoringCode, "01"},
-    FixedValue{{111, 1}, "N"},     FixedValue{{112, 4}, "0000"},
+    FixedValue{{168, 1}, "1"},
+    FixedValue{{169, 2}, "0"},
+    FixedValue{pos::ShowLowMemoryWarning, "Y"},
+    FixedValue{pos::ScoringCode, "01"},
+    FixedValue{{111, 1}, "N"},
+    FixedValue{{112, 4}, "0000"},
     FixedValue{{116, 4}, "0000"},
 };
 
@@ -168,8 +171,12 @@ void LoadNumberFields(const ProfileFile& profile, Table& table, DisplayFacts dis
   const int cardSetDefault =
       display.moreThan256Colours ? setting::CardSet.defaultValue : setting::CardSetFewColours;
   LoadNumberField(profile, table,
-                  {{setting::CardSet.section, setting::CardSet.key, cardSetDefault}, pos::CardSet,
-                   1, 999, cardSetDefault, true});
+                  {{setting::CardSet.section, setting::CardSet.key, cardSetDefault},
+                   pos::CardSet,
+                   1,
+                   999,
+                   cardSetDefault,
+                   true});
   const int colour = ReadSetting(profile, setting::BackgroundCol);
   table.Write(pos::BackgroundColour, std::to_string(colour == 0 ? ButtonFaceColour : colour));
 }

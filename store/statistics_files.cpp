@@ -66,7 +66,8 @@ std::vector<KeyValue> TotalsLines(const GameCounters& sum, const std::string& la
 std::string DateOfScoreEntry(const FinishedGame& game) { return ScoreEntryOf(game).date; }
 
 // The steps' fields for a section: name, then keys and values in turn.
-std::vector<std::string> SectionFields(std::string file, std::string section, const std::vector<KeyValue>& lines) {
+std::vector<std::string> SectionFields(std::string file, std::string section,
+                                       const std::vector<KeyValue>& lines) {
   std::vector<std::string> fields{std::move(file), std::move(section)};
   for (const KeyValue& line : lines) {
     fields.push_back(line.key);
@@ -76,8 +77,12 @@ std::vector<std::string> SectionFields(std::string file, std::string section, co
 }
 }  // namespace
 
-StatisticsFiles::StatisticsFiles(fs::path dataFolder, MessageSink& messages, std::function<int()> randomDigit)
-    : folder_(std::move(dataFolder)), messages_(messages), randomDigit_(std::move(randomDigit)), sectioned_(messages) {
+StatisticsFiles::StatisticsFiles(fs::path dataFolder, MessageSink& messages,
+                                 std::function<int()> randomDigit)
+    : folder_(std::move(dataFolder)),
+      messages_(messages),
+      randomDigit_(std::move(randomDigit)),
+      sectioned_(messages) {
   if (!randomDigit_) {
     randomDigit_ = [engine = std::make_shared<std::mt19937>(std::random_device{}())] {
       return static_cast<int>((*engine)() % 9);
@@ -87,24 +92,30 @@ StatisticsFiles::StatisticsFiles(fs::path dataFolder, MessageSink& messages, std
 
 std::optional<fs::path> StatisticsFiles::ProgressPath(const std::string& player) const {
   const std::string name = TrimRightBlanks(player);
-  if (name.empty() || !IsValidFileName(name) || name.find('\0') != std::string::npos) return std::nullopt;
-  return PathOf(std::string(stat_file::ProgressPrefix) + name + std::string(stat_file::ProgressSuffix));
+  if (name.empty() || !IsValidFileName(name) || name.find('\0') != std::string::npos)
+    return std::nullopt;
+  return PathOf(std::string(stat_file::ProgressPrefix) + name +
+                std::string(stat_file::ProgressSuffix));
 }
 
 // ---- creating and finishing ----
 
 void StatisticsFiles::EnsureStatisticsFiles(const std::string& currentPlayer) {
   const std::string header = "[" + std::string(VersionSection) + "]" + std::string(LineEnd);
-  const std::string version = header + std::string(VersionKey) + "=" + std::string(CurrentVersion) + std::string(LineEnd);
-  const std::string totals = header + std::string(TotalsVersionKey) + "=" + std::string(CurrentVersion) + std::string(LineEnd);
-  for (const auto& [name, content] : {std::pair{stat_file::Counters, version}, std::pair{stat_file::Scores, version},
-                                      std::pair{stat_file::SeriesScores, version}, std::pair{stat_file::Totals, totals}}) {
+  const std::string version =
+      header + std::string(VersionKey) + "=" + std::string(CurrentVersion) + std::string(LineEnd);
+  const std::string totals = header + std::string(TotalsVersionKey) + "=" +
+                             std::string(CurrentVersion) + std::string(LineEnd);
+  for (const auto& [name, content] :
+       {std::pair{stat_file::Counters, version}, std::pair{stat_file::Scores, version},
+        std::pair{stat_file::SeriesScores, version}, std::pair{stat_file::Totals, totals}}) {
     const fs::path file = PathOf(name);
     if (Exists(file)) continue;
     if (!WriteFileReplacing(file, content)) messages_.InfoMessage("Error creating temp file.");
   }
   const auto progress = ProgressPath(currentPlayer);
-  if (progress && !Exists(*progress) && sectioned_.CreateEmptyFile(*progress)) BuildProgressFile(currentPlayer);
+  if (progress && !Exists(*progress) && sectioned_.CreateEmptyFile(*progress))
+    BuildProgressFile(currentPlayer);
 }
 
 bool StatisticsFiles::FinishInterruptedOperation() {
@@ -158,23 +169,24 @@ bool StatisticsFiles::Apply(const JournalStep& step) {
       if (f.size() != 4 || !ParseInteger(f[0], game)) return false;
       return DoReset(static_cast<int>(game), f[1], f[2] == "Y", f[3] == "Y");
     }
-    case Kind::Rename:
-      return f.size() == 2 && DoRename(f[0], f[1], {});
-    case Kind::DeletePlayer:
-      return f.size() == 1 && DoDelete(f[0]);
+    case Kind::Rename: return f.size() == 2 && DoRename(f[0], f[1], {});
+    case Kind::DeletePlayer: return f.size() == 1 && DoDelete(f[0]);
   }
   return false;
 }
 
-bool StatisticsFiles::ApplySection(const fs::path& file, const std::string& section, const std::vector<KeyValue>& lines) {
+bool StatisticsFiles::ApplySection(const fs::path& file, const std::string& section,
+                                   const std::vector<KeyValue>& lines) {
   if (!Exists(file)) sectioned_.CreateEmptyFile(file);
-  if (sectioned_.FindSection(file, "[" + section + "]")) return sectioned_.ReplaceSection(file, section, lines);
+  if (sectioned_.FindSection(file, "[" + section + "]"))
+    return sectioned_.ReplaceSection(file, section, lines);
   return sectioned_.AppendSection(file, section, lines);
 }
 
 // Appends once: a file already longer than it was holds the bytes (or a part of them, which is
 // cut off before they are written again).
-bool StatisticsFiles::ApplyAppend(const fs::path& file, long long sizeBefore, const std::string& bytes) {
+bool StatisticsFiles::ApplyAppend(const fs::path& file, long long sizeBefore,
+                                  const std::string& bytes) {
   const FileDescriptor fd(file, O_RDWR | O_CREAT);
   if (!fd.IsOpen()) {
     messages_.InfoMessage("Cannot open file " + file.string());
@@ -186,7 +198,8 @@ bool StatisticsFiles::ApplyAppend(const fs::path& file, long long sizeBefore, co
   long long at = size;
   if (size > sizeBefore && size >= sizeBefore + static_cast<long long>(bytes.size())) {
     std::string present(bytes.size(), '\0');
-    if (::pread(fd.Get(), present.data(), present.size(), sizeBefore) == static_cast<ssize_t>(present.size()) &&
+    if (::pread(fd.Get(), present.data(), present.size(), sizeBefore) ==
+            static_cast<ssize_t>(present.size()) &&
         present == bytes) {
       return true;
     }
@@ -210,7 +223,8 @@ bool StatisticsFiles::RecordGameEnd(const FinishedGame& game, bool countInternet
   return Run(GameEndSteps(game, countInternet));
 }
 
-std::vector<JournalStep> StatisticsFiles::GameEndSteps(const FinishedGame& game, bool countInternet) {
+std::vector<JournalStep> StatisticsFiles::GameEndSteps(const FinishedGame& game,
+                                                       bool countInternet) {
   std::vector<JournalStep> steps;
   const std::string section = GameSection(game.game);
   const std::string player = TrimRightBlanks(game.player);
@@ -224,14 +238,17 @@ std::vector<JournalStep> StatisticsFiles::GameEndSteps(const FinishedGame& game,
     before = GameCounters{};
   }
   const GameCounters after = CountersAfter(*before, game);
-  steps.push_back({Kind::SetValue, {std::string(stat_file::Counters), section, player, CountersText(after)}});
+  steps.push_back(
+      {Kind::SetValue, {std::string(stat_file::Counters), section, player, CountersText(after)}});
 
-  steps.push_back({Kind::Append, {std::string(stat_file::Log), std::to_string(SizeOf(PathOf(stat_file::Log))),
-                                  LogLine(game) + std::string(LineEnd)}});
+  steps.push_back({Kind::Append,
+                   {std::string(stat_file::Log), std::to_string(SizeOf(PathOf(stat_file::Log))),
+                    LogLine(game) + std::string(LineEnd)}});
 
   // The player's totals: every game's counters, this one as it will be.
   GameCounters sum;
-  const LineEdit addUp = [&](const std::string& current, std::string line) -> std::optional<std::string> {
+  const LineEdit addUp = [&](const std::string& current,
+                             std::string line) -> std::optional<std::string> {
     if (KeyOfLine(line) != player || current == section) return std::nullopt;
     if (const auto c = ParseCounters(line.substr(player.size() + 1))) {
       sum.played += c->played;
@@ -260,13 +277,18 @@ std::vector<JournalStep> StatisticsFiles::GameEndSteps(const FinishedGame& game,
     for (std::size_t i = 0; i < scores.size(); ++i) {
       lines.push_back({ScoreRank(static_cast<int>(i) + 1), ScoreLineValue(scores[i])});
     }
-    steps.push_back({Kind::SetSection, SectionFields(std::string(stat_file::Scores), section, lines)});
+    steps.push_back(
+        {Kind::SetSection, SectionFields(std::string(stat_file::Scores), section, lines)});
   }
 
   if (countInternet && game.game >= 0 && game.game <= LastInternetGame) {
     if (const auto values = NewInternetValues(game.game, player, false, game.won)) {
-      steps.push_back({Kind::SetValue, {std::string(stat_file::Internet), player, WinsKey(game.game), values->first}});
-      steps.push_back({Kind::SetValue, {std::string(stat_file::Internet), player, LossesKey(game.game), values->second}});
+      steps.push_back(
+          {Kind::SetValue,
+           {std::string(stat_file::Internet), player, WinsKey(game.game), values->first}});
+      steps.push_back(
+          {Kind::SetValue,
+           {std::string(stat_file::Internet), player, LossesKey(game.game), values->second}});
     }
   }
 
@@ -275,7 +297,8 @@ std::vector<JournalStep> StatisticsFiles::GameEndSteps(const FinishedGame& game,
     std::string bytes{static_cast<char>(g / 100 + 33), static_cast<char>(g % 100 + 33),
                       static_cast<char>(std::clamp(game.month, 0, 99) + 33),
                       static_cast<char>(std::clamp(game.day, 0, 99) + (game.won ? 100 : 50))};
-    steps.push_back({Kind::Append, {progress->filename().string(), std::to_string(SizeOf(*progress)), bytes}});
+    steps.push_back(
+        {Kind::Append, {progress->filename().string(), std::to_string(SizeOf(*progress)), bytes}});
   }
   return steps;
 }
@@ -288,9 +311,8 @@ void StatisticsFiles::ReportCorruptInternetValues() {
   messages_.InfoMessage(std::string(InternetCorruptMessage));
 }
 
-std::optional<std::pair<long long, long long>> StatisticsFiles::InternetCounts(int game, const std::string& player,
-                                                                             std::string* winsText,
-                                                                             std::string* lossesText) {
+std::optional<std::pair<long long, long long>> StatisticsFiles::InternetCounts(
+    int game, const std::string& player, std::string* winsText, std::string* lossesText) {
   const fs::path file = PathOf(stat_file::Internet);
   sectioned_.CreateEmptyFile(file);
   const std::string winsKey = WinsKey(game);
@@ -308,8 +330,8 @@ std::optional<std::pair<long long, long long>> StatisticsFiles::InternetCounts(i
   return std::pair{*winCount, *lossCount};
 }
 
-std::optional<std::pair<std::string, std::string>> StatisticsFiles::NewInternetValues(int game, const std::string& player,
-                                                                                    bool reset, bool won) {
+std::optional<std::pair<std::string, std::string>> StatisticsFiles::NewInternetValues(
+    int game, const std::string& player, bool reset, bool won) {
   const auto counts = InternetCounts(game, player, nullptr, nullptr);
   if (!counts) return std::nullopt;
   long long wins = reset ? 0 : counts->first + (won ? 1 : 0);
@@ -323,13 +345,16 @@ bool StatisticsFiles::CountInternetGame(int game, const std::string& player, boo
   const auto values = NewInternetValues(game, TrimRightBlanks(player), reset, won);
   if (!values) return false;
   const std::string name = TrimRightBlanks(player);
-  return Run({{Kind::SetValue, {std::string(stat_file::Internet), name, WinsKey(game), values->first}},
-              {Kind::SetValue, {std::string(stat_file::Internet), name, LossesKey(game), values->second}}});
+  return Run(
+      {{Kind::SetValue, {std::string(stat_file::Internet), name, WinsKey(game), values->first}},
+       {Kind::SetValue,
+        {std::string(stat_file::Internet), name, LossesKey(game), values->second}}});
 }
 
 std::optional<InternetGame> StatisticsFiles::ReadInternetGame(int game, const std::string& player) {
   InternetGame result;
-  const auto counts = InternetCounts(game, TrimRightBlanks(player), &result.winsText, &result.lossesText);
+  const auto counts =
+      InternetCounts(game, TrimRightBlanks(player), &result.winsText, &result.lossesText);
   if (!counts) return std::nullopt;
   result.wins = counts->first;
   result.losses = counts->second;
@@ -338,9 +363,11 @@ std::optional<InternetGame> StatisticsFiles::ReadInternetGame(int game, const st
 
 // ---- resets, renames, deletions ----
 
-bool StatisticsFiles::ResetStatistics(int game, const std::string& player, bool allGames, bool allPlayers) {
+bool StatisticsFiles::ResetStatistics(int game, const std::string& player, bool allGames,
+                                      bool allPlayers) {
   FinishInterruptedOperation();
-  return Run({{Kind::Reset, {std::to_string(game), TrimRightBlanks(player), Flag(allGames), Flag(allPlayers)}}});
+  return Run({{Kind::Reset,
+               {std::to_string(game), TrimRightBlanks(player), Flag(allGames), Flag(allPlayers)}}});
 }
 
 bool StatisticsFiles::RenamePlayerInFiles(const std::string& oldName, const std::string& newName,
@@ -410,7 +437,8 @@ bool StatisticsFiles::DoReset(int game, const std::string& player, bool allGames
                const auto key = KeyOfLine(line);
                if (!key || key->size() != 7 || !(allPlayers || current == player)) return line;
                long long number = 0;
-               if (!ParseInteger(key->substr(3), number) || (!allGames && number != game)) return line;
+               if (!ParseInteger(key->substr(3), number) || (!allGames && number != game))
+                 return line;
                const bool wins = key->starts_with("GW-");
                if (!wins && !key->starts_with("GL-")) return line;
                return std::string(*key) + "=" + StoredCount(*key, 0, wins, randomDigit_);
@@ -421,15 +449,20 @@ bool StatisticsFiles::DoReset(int game, const std::string& player, bool allGames
            return (allGames || f.game == game) && (allPlayers || f.player == player);
          }) &&
          done;
-  done = FilterScores([&](const std::string& current, const ScoreEntry& e) { return inScope(current, e.player); }) && done;
+  done = FilterScores([&](const std::string& current, const ScoreEntry& e) {
+           return inScope(current, e.player);
+         }) &&
+         done;
   return RecomputeTotals(players) && done;
 }
 
-bool StatisticsFiles::DoRename(const std::string& from, const std::string& to, const LineProgress& progress) {
+bool StatisticsFiles::DoRename(const std::string& from, const std::string& to,
+                               const LineProgress& progress) {
   // A name that cannot be a key of the counters file would damage it.
   if (from.empty() || !IsStorableKey(to)) return false;
   bool done = true;
-  const auto replace = [&](std::string_view name, int column, const std::string& a, const std::string& b) {
+  const auto replace = [&](std::string_view name, int column, const std::string& a,
+                           const std::string& b) {
     const fs::path file = PathOf(name);
     if (Exists(file)) done = sectioned_.ReplaceInLines(file, column, a, b, progress) && done;
   };
@@ -446,8 +479,8 @@ bool StatisticsFiles::DoRename(const std::string& from, const std::string& to, c
     std::error_code error;
     fs::rename(*oldProgress, *newProgress, error);
     if (error) {
-      messages_.InfoMessage("Error in renaming the file: " + oldProgress->string() + "\r" + "to:" + " " +
-                            newProgress->string());
+      messages_.InfoMessage("Error in renaming the file: " + oldProgress->string() + "\r" +
+                            "to:" + " " + newProgress->string());
       done = false;
     }
   }
@@ -475,7 +508,8 @@ bool StatisticsFiles::DoDelete(const std::string& player) {
   done = FilterLog([&](const LogFields& f) { return f.player == player; }) && done;
   done = FilterScores([&](const std::string& current, const ScoreEntry& e) {
            return !IsVersionSection(current) && e.player == player;
-         }) && done;
+         }) &&
+         done;
   if (const auto progress = ProgressPath(player)) {
     std::error_code error;
     fs::remove(*progress, error);
@@ -483,7 +517,8 @@ bool StatisticsFiles::DoDelete(const std::string& player) {
   return done;
 }
 
-bool StatisticsFiles::FilterScores(const std::function<bool(const std::string&, const ScoreEntry&)>& remove) {
+bool StatisticsFiles::FilterScores(
+    const std::function<bool(const std::string&, const ScoreEntry&)>& remove) {
   int rank = 0;
   std::string lastSection;
   return RewriteLines(
@@ -505,17 +540,19 @@ bool StatisticsFiles::FilterScores(const std::function<bool(const std::string&, 
 bool StatisticsFiles::RecomputeTotals(const std::set<std::string>& players) {
   if (players.empty()) return true;
   std::map<std::string, GameCounters> sums;
-  ForEachLine(PathOf(stat_file::Counters), [&](const std::string& current, std::string line) -> std::optional<std::string> {
-    const auto key = KeyOfLine(line);
-    if (!key || IsVersionSection(current) || !players.contains(std::string(*key))) return std::nullopt;
-    if (const auto c = ParseCounters(line.substr(key->size() + 1))) {
-      GameCounters& sum = sums[std::string(*key)];
-      sum.played += c->played;
-      sum.won += c->won;
-      sum.totalSeconds += c->totalSeconds;
-    }
-    return std::nullopt;
-  });
+  ForEachLine(PathOf(stat_file::Counters),
+              [&](const std::string& current, std::string line) -> std::optional<std::string> {
+                const auto key = KeyOfLine(line);
+                if (!key || IsVersionSection(current) || !players.contains(std::string(*key)))
+                  return std::nullopt;
+                if (const auto c = ParseCounters(line.substr(key->size() + 1))) {
+                  GameCounters& sum = sums[std::string(*key)];
+                  sum.played += c->played;
+                  sum.won += c->won;
+                  sum.totalSeconds += c->totalSeconds;
+                }
+                return std::nullopt;
+              });
   bool done = true;
   const fs::path totals = PathOf(stat_file::Totals);
   for (const std::string& player : players) {
@@ -560,11 +597,15 @@ bool StatisticsFiles::UpgradeScoreFile() {
     messages_.InfoMessage("Cannot open file " + file.string());
     return false;
   }
-  std::string text = "[" + std::string(VersionSection) + "]" + std::string(LineEnd) + std::string(VersionKey) + "=" +
-                     std::string(CurrentVersion) + std::string(LineEnd) + std::string(LineEnd);
+  std::string text = "[" + std::string(VersionSection) + "]" + std::string(LineEnd) +
+                     std::string(VersionKey) + "=" + std::string(CurrentVersion) +
+                     std::string(LineEnd) + std::string(LineEnd);
   for (const std::string& line : SplitLines(content)) {
-    if (line == "[" + std::string(VersionSection) + "]" || line.starts_with(std::string(VersionKey) + "=")) continue;
-    text += line.starts_with('0') ? PadRight(line, ScoreLineWidth) + std::string(ScoreLineEnd) : line;
+    if (line == "[" + std::string(VersionSection) + "]" ||
+        line.starts_with(std::string(VersionKey) + "="))
+      continue;
+    text +=
+        line.starts_with('0') ? PadRight(line, ScoreLineWidth) + std::string(ScoreLineEnd) : line;
     text += LineEnd;
   }
   if (!WriteFileReplacing(file, text)) {
@@ -579,7 +620,8 @@ SeriesFiles StatisticsFiles::SeriesFilesPresent(bool pick) {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder_, error)) {
     const std::string name = entry.path().filename().string();
-    if (name.size() >= 10 && Lower(name).starts_with("stat_e") && Lower(name).ends_with(".dat")) result.present = true;
+    if (name.size() >= 10 && Lower(name).starts_with("stat_e") && Lower(name).ends_with(".dat"))
+      result.present = true;
   }
   if (pick) {
     for (int i = 0; i <= 99 && !result.picked; ++i) {

@@ -20,7 +20,7 @@ namespace quillon {
 struct InternetGame {
   long long wins = 0;
   long long losses = 0;
-  std::string winsText;    // the unscrambled stored values
+  std::string winsText;  // the unscrambled stored values
   std::string lossesText;
 };
 
@@ -31,8 +31,10 @@ struct SeriesFiles {
 
 class StatisticsFiles {
  public:
-  // `randomDigit` gives the digits 0..8 mixed into the single-game counters (a fixed source in tests).
-  StatisticsFiles(std::filesystem::path dataFolder, MessageSink& messages, std::function<int()> randomDigit = {});
+  // `randomDigit` gives the digits 0..8 mixed into the single-game counters (a fixed source in
+  // tests).
+  StatisticsFiles(std::filesystem::path dataFolder, MessageSink& messages,
+                  std::function<int()> randomDigit = {});
 
   std::filesystem::path PathOf(std::string_view name) const { return folder_ / std::string(name); }
   // Nothing when the name cannot be part of a file name.
@@ -55,7 +57,8 @@ class StatisticsFiles {
   // One game or all games, of one player or of all players.
   bool ResetStatistics(int game, const std::string& player, bool allGames, bool allPlayers);
   // Renames the player in every file; `progress` is called for every line copied.
-  bool RenamePlayerInFiles(const std::string& oldName, const std::string& newName, const LineProgress& progress = {});
+  bool RenamePlayerInFiles(const std::string& oldName, const std::string& newName,
+                           const LineProgress& progress = {});
   // Removes the player from every file: counters, totals, single-game counts, log lines, scores
   // and the progress file.
   bool DeletePlayerFromFiles(const std::string& player);
@@ -67,21 +70,26 @@ class StatisticsFiles {
  private:
   bool Run(const std::vector<JournalStep>& steps);
   bool Apply(const JournalStep& step);
-  bool ApplyAppend(const std::filesystem::path& file, long long sizeBefore, const std::string& bytes);
+  bool ApplyAppend(const std::filesystem::path& file, long long sizeBefore,
+                   const std::string& bytes);
   bool ApplySection(const std::filesystem::path& file, const std::string& section,
                     const std::vector<KeyValue>& lines);
   bool DoReset(int game, const std::string& player, bool allGames, bool allPlayers);
-  bool DoRename(const std::string& oldName, const std::string& newName, const LineProgress& progress);
+  bool DoRename(const std::string& oldName, const std::string& newName,
+                const LineProgress& progress);
   bool DoDelete(const std::string& player);
   // The new stored values of the single-game counters, or nothing after the corruption handling.
-  std::optional<std::pair<std::string, std::string>> NewInternetValues(int game, const std::string& player,
-                                                                      bool reset, bool won);
+  std::optional<std::pair<std::string, std::string>> NewInternetValues(int game,
+                                                                       const std::string& player,
+                                                                       bool reset, bool won);
   std::optional<std::pair<long long, long long>> InternetCounts(int game, const std::string& player,
-                                                               std::string* winsText, std::string* lossesText);
+                                                                std::string* winsText,
+                                                                std::string* lossesText);
   void ReportCorruptInternetValues();
   std::vector<JournalStep> GameEndSteps(const FinishedGame& game, bool countInternet);
   bool FilterLog(const std::function<bool(const LogFields&)>& remove);
-  // Leaves out the score lines for which `remove` (section, entry) holds and numbers the rest again.
+  // Leaves out the score lines for which `remove` (section, entry) holds and numbers the rest
+  // again.
   bool FilterScores(const std::function<bool(const std::string&, const ScoreEntry&)>& remove);
   // Sets the players' totals to the sums of their counters.
   bool RecomputeTotals(const std::set<std::string>& players);

@@ -42,7 +42,8 @@ std::optional<long long> Number(std::string_view text) {
 
 std::optional<int> TwoDigitNumber(std::string_view line, int first) {
   const std::string_view text = Columns(line, first, 2);
-  if (text.size() != 2 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+  if (text.size() != 2 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return std::nullopt;
   }
   return (text[0] - '0') * 10 + (text[1] - '0');
@@ -54,8 +55,8 @@ std::string GameSection(int game) { return ZeroFilled(game, 4); }
 std::string PlayerColumn(std::string_view player) { return PadRight(player, PlayerWidth); }
 
 std::string CountersText(const GameCounters& c) {
-  return Field(c.played, SixDigits, SixDigitMax) + " " + Field(c.won, SixDigits, SixDigitMax) + " " +
-         Field(c.streak, SixDigits, SignedSixDigitMax) + " " +
+  return Field(c.played, SixDigits, SixDigitMax) + " " + Field(c.won, SixDigits, SixDigitMax) +
+         " " + Field(c.streak, SixDigits, SignedSixDigitMax) + " " +
          Field(c.longestWinning, SixDigits, SixDigitMax) + " " +
          Field(c.longestLosing, SixDigits, SixDigitMax) + " " +
          Field(c.bestSeconds, SixDigits, SixDigitMax) + " " +
@@ -89,7 +90,8 @@ GameCounters CountersAfter(GameCounters c, const FinishedGame& game) {
     ++c.won;
     c.streak = c.streak > 0 ? c.streak + 1 : 1;
     c.longestWinning = std::max(c.longestWinning, c.streak);
-    if (c.bestSeconds <= 0 || game.seconds < c.bestSeconds) c.bestSeconds = std::max(game.seconds, 1LL);
+    if (c.bestSeconds <= 0 || game.seconds < c.bestSeconds)
+      c.bestSeconds = std::max(game.seconds, 1LL);
   } else {
     c.streak = c.streak < 0 ? c.streak - 1 : -1;
     c.longestLosing = std::max(c.longestLosing, -c.streak);

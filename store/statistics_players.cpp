@@ -18,7 +18,8 @@ bool StatisticsPlayers::DeletePlayer(const std::string& name) {
   return files_.DeletePlayerFromFiles(name);
 }
 
-std::optional<GameRecord> StatisticsPlayers::Record(int gameNumber, const std::string& player) const {
+std::optional<GameRecord> StatisticsPlayers::Record(int gameNumber,
+                                                    const std::string& player) const {
   const GameCounters counters = ReadGameCounters(dataFolder_, gameNumber, player);
   if (counters.played == 0) return std::nullopt;
   return GameRecord{static_cast<int>(counters.won), static_cast<int>(counters.played)};

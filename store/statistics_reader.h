@@ -15,9 +15,11 @@ struct PlayedGame {
 };
 
 // The player's counters of one game; zeros when none are recorded.
-GameCounters ReadGameCounters(const std::filesystem::path& dataFolder, int game, const std::string& player);
+GameCounters ReadGameCounters(const std::filesystem::path& dataFolder, int game,
+                              const std::string& player);
 // Every game the player has counters for, in the file's order.
-std::vector<PlayedGame> ReadPlayedGames(const std::filesystem::path& dataFolder, const std::string& player);
+std::vector<PlayedGame> ReadPlayedGames(const std::filesystem::path& dataFolder,
+                                        const std::string& player);
 // The game's best scores, best first.
 std::vector<ScoreEntry> ReadHiScores(const std::filesystem::path& dataFolder, int game);
 

@@ -10,7 +10,8 @@ namespace quillon {
 
 class AdviceDialog : public AdviceSink {
  public:
-  AdviceDialog(ProfileFile& profile, QWidget* parent = nullptr) : profile_(profile), parent_(parent) {}
+  AdviceDialog(ProfileFile& profile, QWidget* parent = nullptr)
+      : profile_(profile), parent_(parent) {}
   void SetParent(QWidget* parent) { parent_ = parent; }
   void ShowAdvice(std::string_view key, const std::string& text) override;
 

@@ -24,18 +24,35 @@ std::string Preference(const ProfileFile& profile, std::string_view key) {
 }
 
 // The fields a customize session may change (the size-shrinking memory included).
-constexpr std::array SnapshotFields{
-    pos::CardSizeClass,   pos::CardSet,          pos::FadeBackground,  pos::BackCard,
-    pos::BackgroundPicture, pos::BackgroundColour, pos::BackgroundFixedColour,
-    pos::BackgroundDefault, pos::PileTooltips,   pos::CustomizedDeck,  pos::AdditionalDeck,
-    pos::CustomizedCardSet, pos::AdditionalCardSet, pos::CustomizedBackground,
-    pos::AdditionalBackground, pos::SoundsEnabled, pos::ShowTime,      pos::ShowScore,
-    pos::ConfirmQuitGame,  pos::SavedCardSizeClass, pos::SavedCardSet,
-    pos::SavedCustomizedCardSet, pos::SavedAdditionalCardSet};
+constexpr std::array SnapshotFields{pos::CardSizeClass,
+                                    pos::CardSet,
+                                    pos::FadeBackground,
+                                    pos::BackCard,
+                                    pos::BackgroundPicture,
+                                    pos::BackgroundColour,
+                                    pos::BackgroundFixedColour,
+                                    pos::BackgroundDefault,
+                                    pos::PileTooltips,
+                                    pos::CustomizedDeck,
+                                    pos::AdditionalDeck,
+                                    pos::CustomizedCardSet,
+                                    pos::AdditionalCardSet,
+                                    pos::CustomizedBackground,
+                                    pos::AdditionalBackground,
+                                    pos::SoundsEnabled,
+                                    pos::ShowTime,
+                                    pos::ShowScore,
+                                    pos::ConfirmQuitGame,
+                                    pos::SavedCardSizeClass,
+                                    pos::SavedCardSet,
+                                    pos::SavedCustomizedCardSet,
+                                    pos::SavedAdditionalCardSet};
 
 DeckChoice ReadDeck(const Table& table, const ProfileFile& profile) {
-  if (Flag(table, pos::CustomizedDeck)) return {DeckKind::Custom, Preference(profile, "Customized_Deck")};
-  if (Flag(table, pos::AdditionalDeck)) return {DeckKind::Additional, Preference(profile, "Additional_Deck")};
+  if (Flag(table, pos::CustomizedDeck))
+    return {DeckKind::Custom, Preference(profile, "Customized_Deck")};
+  if (Flag(table, pos::AdditionalDeck))
+    return {DeckKind::Additional, Preference(profile, "Additional_Deck")};
   return {DeckKind::BuiltIn, ZeroFilled(Number(table.Read(pos::BackCard)), 3)};
 }
 
@@ -139,8 +156,10 @@ bool SettleCardSizeChoice(ProfileFile& profile) {
 
 long long BackgroundTagOf(const Table& table) {
   if (Flag(table, pos::BackgroundDefault)) return DefaultBackgroundTag;
-  if (const long long fixed = Number(table.Read(pos::BackgroundFixedColour)); fixed != 0) return fixed;
-  if (const long long picture = Number(table.Read(pos::BackgroundPicture)); picture != 0) return picture;
+  if (const long long fixed = Number(table.Read(pos::BackgroundFixedColour)); fixed != 0)
+    return fixed;
+  if (const long long picture = Number(table.Read(pos::BackgroundPicture)); picture != 0)
+    return picture;
   return ChosenColourTag;
 }
 

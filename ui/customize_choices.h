@@ -17,10 +17,10 @@ inline constexpr long long LastPictureTag = 1000;
 
 // The four background fields a tag stands for.
 struct BackgroundFields {
-  std::string picture = "0";      // position 43
-  bool useDefault = false;        // position 27
-  long long colour = 0;           // position 28
-  long long fixedColour = 0;      // position 47
+  std::string picture = "0";  // position 43
+  bool useDefault = false;    // position 27
+  long long colour = 0;       // position 28
+  long long fixedColour = 0;  // position 47
   bool operator==(const BackgroundFields&) const = default;
 };
 // `remembered` is the colour the parameter block held, `chosen` the colour dialog's.
@@ -43,8 +43,8 @@ struct DeckChoice {
 // An add-on background (resource name) replaces the tag's choice when set.
 struct BackgroundChoiceState {
   long long tag = DefaultBackgroundTag;
-  long long chosenColour = 0;    // what the colour dialog gave (tag 1)
-  std::string additional;        // resource of plus/b01.rgf; empty: none
+  long long chosenColour = 0;  // what the colour dialog gave (tag 1)
+  std::string additional;      // resource of plus/b01.rgf; empty: none
   bool operator==(const BackgroundChoiceState&) const = default;
 };
 

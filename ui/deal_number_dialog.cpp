@@ -14,8 +14,8 @@ bool IsTypedDealNumber(const std::string& typed) {
          digits.find_first_not_of("0123456789") == std::string::npos;
 }
 
-std::optional<std::string> AskDealNumber(QWidget* parent, const std::string& current, MessageSink& messages,
-                                         const AskText& ask) {
+std::optional<std::string> AskDealNumber(QWidget* parent, const std::string& current,
+                                         MessageSink& messages, const AskText& ask) {
   std::string text = current;
   for (;;) {
     std::optional<std::string> typed;
@@ -23,9 +23,10 @@ std::optional<std::string> AskDealNumber(QWidget* parent, const std::string& cur
       typed = ask(text);
     } else {
       bool ok = false;
-      const QString entered = QInputDialog::getText(parent, QStringLiteral("Select a game number"),
-                                                    QStringLiteral("&Game number (13 digits):"), QLineEdit::Normal,
-                                                    QString::fromStdString(text), &ok);
+      const QString entered =
+          QInputDialog::getText(parent, QStringLiteral("Select a game number"),
+                                QStringLiteral("&Game number (13 digits):"), QLineEdit::Normal,
+                                QString::fromStdString(text), &ok);
       if (ok) typed = entered.toStdString();
     }
     if (!typed) return std::nullopt;

@@ -49,12 +49,9 @@ struct Group {
 
 const std::vector<Group>& DeckGroups() {
   static const std::vector<Group> groups{
-      {"Animals", {{"Tropical fish", 19}}},
-      {"Children", {{"Snowman", 3}}},
-      {"Classics", {{"Classic blue", 7}}},
-      {"Famous pictures", {{"Van Gogh", 1}}},
-      {"Flowers", {{"Roses", 14}}},
-      {"Geometric", {{"Plaiting 1", 11}, {"Plaiting 2", 6}}},
+      {"Animals", {{"Tropical fish", 19}}}, {"Children", {{"Snowman", 3}}},
+      {"Classics", {{"Classic blue", 7}}},  {"Famous pictures", {{"Van Gogh", 1}}},
+      {"Flowers", {{"Roses", 14}}},         {"Geometric", {{"Plaiting 1", 11}, {"Plaiting 2", 6}}},
       {"Nature", {{"Lake", 20}}},
   };
   return groups;
@@ -70,8 +67,12 @@ const std::vector<BackgroundGroup>& BackgroundGroups() {
   static const std::vector<BackgroundGroup> groups{
       {"Colors",
        {},
-       {{"Blue", 16711680}, {"Green", 32768}, {"Navy", 8388608}, {"Olive", 32896},
-        {"Teal", 8421376}, {"White", 16777215}}},
+       {{"Blue", 16711680},
+        {"Green", 32768},
+        {"Navy", 8388608},
+        {"Olive", 32896},
+        {"Teal", 8421376},
+        {"White", 16777215}}},
       {"Over 256 colors",
        {{"Metal", {{"Metal gold", 287}}},
         {"Nature", {{"Meadow", 324}}},
@@ -115,7 +116,9 @@ QLabel* NewSample(QWidget* page, const char* name) {
   return sample;
 }
 
-bool IsLeaf(const QTreeWidgetItem* item) { return item != nullptr && item->data(0, KindRole).isValid(); }
+bool IsLeaf(const QTreeWidgetItem* item) {
+  return item != nullptr && item->data(0, KindRole).isValid();
+}
 
 // The names (without extension) of the player's pictures in a folder of the data folder.
 QStringList PlayerFiles(const std::filesystem::path& folder, const QString& pattern) {
@@ -138,7 +141,8 @@ long long WindowsValue(const QColor& colour) {
   return colour.red() | (colour.green() << 8) | (static_cast<long long>(colour.blue()) << 16);
 }
 
-QTreeWidgetItem* FindLeaf(QTreeWidget* tree, const std::function<bool(const QTreeWidgetItem*)>& wanted) {
+QTreeWidgetItem* FindLeaf(QTreeWidget* tree,
+                          const std::function<bool(const QTreeWidgetItem*)>& wanted) {
   for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
     if (IsLeaf(*it) && wanted(*it)) return *it;
   }
@@ -175,11 +179,12 @@ TfrmCustomize_Freeware::TfrmCustomize_Freeware(CustomizeSetup setup, QWidget* pa
   column->addWidget(buttons);
 
   // A page's own list (or first box) takes the keyboard when the page is chosen.
-  for (QWidget* focus : std::initializer_list<QWidget*>{chkLargeButtons_, lstCardSets_, trvDecks_, trvBackgrounds_,
-                                                       chkDisableSounds_}) {
+  for (QWidget* focus : std::initializer_list<QWidget*>{chkLargeButtons_, lstCardSets_, trvDecks_,
+                                                        trvBackgrounds_, chkDisableSounds_}) {
     pages_->widget(pages_->indexOf(focus->parentWidget()))->setFocusProxy(focus);
   }
-  connect(pages_, &QTabWidget::currentChanged, this, [this](int) { pages_->currentWidget()->setFocus(); });
+  connect(pages_, &QTabWidget::currentChanged, this,
+          [this](int) { pages_->currentWidget()->setFocus(); });
   ShowChoices();
   pages_->setCurrentIndex(0);  // always the first page, whichever command opened the dialog
   deckTimer_.setObjectName(QStringLiteral("tmrDeckSample"));
@@ -205,7 +210,8 @@ QWidget* TfrmCustomize_Freeware::MakeGeneralPage() {
   box(chkShowScore_, "chkShowScore", "Show sco&re", &choices_.showScore);
   box(chkConfirmQuitGame_, "chkConfirmQuitGame", "C&onfirm quit game", &choices_.confirmQuitGame);
   box(chkConfirmExit_, "chkConfirmExit", "Confirm on e&xit", &choices_.confirmExit);
-  box(chkWinningAnimation_, "chkWinningAnimation", "&Winning animation", &choices_.winningAnimation);
+  box(chkWinningAnimation_, "chkWinningAnimation", "&Winning animation",
+      &choices_.winningAnimation);
   chkWinningAnimation_->setVisible(false);
   // Buttons are always flat on this desktop.
   chkFlatButtons_->setEnabled(false);
@@ -223,9 +229,13 @@ QWidget* TfrmCustomize_Freeware::MakeCardsPage() {
   const struct {
     const char* caption;
     char letter;
-  } sizes[] = {{"Fit to the window", FitToWindowSize}, {"Medium", 'M'}, {"Standard", 'B'},
-               {"Large", 'S'}, {"Extra Large", 'X'}};
-  for (const auto& size : sizes) cmbCardSize_->addItem(QString::fromLatin1(size.caption), QChar(size.letter));
+  } sizes[] = {{"Fit to the window", FitToWindowSize},
+               {"Medium", 'M'},
+               {"Standard", 'B'},
+               {"Large", 'S'},
+               {"Extra Large", 'X'}};
+  for (const auto& size : sizes)
+    cmbCardSize_->addItem(QString::fromLatin1(size.caption), QChar(size.letter));
   imgCardSetSample_ = NewSample(page, "imgCardSetSample");
   auto* sizeLabel = new QLabel(QStringLiteral("Card si&ze:"), page);
   sizeLabel->setBuddy(cmbCardSize_);
@@ -279,7 +289,8 @@ QWidget* TfrmCustomize_Freeware::MakeBackgroundsPage() {
   // A second click on the colour node asks for another colour.
   connect(trvBackgrounds_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
     if (IsLeaf(item) && item->data(0, TagRole).toLongLong() == ChosenColourTag &&
-        item->data(0, KindRole).toInt() == BuiltInItem && choices_.background.tag == ChosenColourTag) {
+        item->data(0, KindRole).toInt() == BuiltInItem &&
+        choices_.background.tag == ChosenColourTag) {
       BackgroundNodeChosen(item, true);
     }
   });
@@ -307,7 +318,8 @@ QWidget* TfrmCustomize_Freeware::MakeSoundsPage() {
 }
 
 // The items of an add-on list as one group of the tree; none when the list is missing.
-void TfrmCustomize_Freeware::AddAddOnGroup(QTreeWidget* tree, const char* caption, const char* kind) {
+void TfrmCustomize_Freeware::AddAddOnGroup(QTreeWidget* tree, const char* caption,
+                                           const char* kind) {
   const std::vector<AddOnItem> items = ReadAddOnList(loader_.Libraries().ProgramFolder(), kind);
   if (items.empty()) return;
   QTreeWidgetItem* node = AddNode(nullptr, tree, QString::fromLatin1(caption));
@@ -335,8 +347,10 @@ void TfrmCustomize_Freeware::FillDeckTree() {
 
 void TfrmCustomize_Freeware::FillBackgroundTree() {
   // The default cloth is the tree's second node.
-  AddLeaf(nullptr, trvBackgrounds_, QStringLiteral("Choose a color..."), ChosenColourTag, BuiltInItem);
-  AddLeaf(nullptr, trvBackgrounds_, QStringLiteral("Standard green"), DefaultBackgroundTag, BuiltInItem);
+  AddLeaf(nullptr, trvBackgrounds_, QStringLiteral("Choose a color..."), ChosenColourTag,
+          BuiltInItem);
+  AddLeaf(nullptr, trvBackgrounds_, QStringLiteral("Standard green"), DefaultBackgroundTag,
+          BuiltInItem);
   for (const BackgroundGroup& group : BackgroundGroups()) {
     QTreeWidgetItem* node = AddNode(nullptr, trvBackgrounds_, QString::fromLatin1(group.caption));
     for (const Leaf& leaf : group.leaves) {
@@ -363,9 +377,11 @@ void TfrmCustomize_Freeware::FillCardSetList() {
     add(QString::fromLatin1(set.name), BuiltInItem, QString::fromLatin1(set.number));
   }
   for (const AddOnItem& item : ReadAddOnList(loader_.Libraries().ProgramFolder(), "cards")) {
-    add(QString::fromStdString(item.displayName), AdditionalItem, QString::fromStdString(item.resource));
+    add(QString::fromStdString(item.displayName), AdditionalItem,
+        QString::fromStdString(item.resource));
   }
-  for (const QString& name : PlayerFiles(dataFolder_ / "custom card sets", QStringLiteral("*.crs"))) {
+  for (const QString& name :
+       PlayerFiles(dataFolder_ / "custom card sets", QStringLiteral("*.crs"))) {
     add(name + QStringLiteral(" (my card set)"), CustomItem, name);
   }
 }
@@ -417,12 +433,14 @@ void TfrmCustomize_Freeware::SelectBackgroundNode() {
              (leaf->data(0, NameRole).toString().toStdString() == b.additional ||
               leaf->text(0).toStdString() == b.additional);
     }
-    return leaf->data(0, KindRole).toInt() == BuiltInItem && leaf->data(0, TagRole).toLongLong() == b.tag;
+    return leaf->data(0, KindRole).toInt() == BuiltInItem &&
+           leaf->data(0, TagRole).toLongLong() == b.tag;
   });
   // A colour that no node names is shown as the chosen colour.
   if (item == nullptr) {
     item = FindLeaf(trvBackgrounds_, [](const QTreeWidgetItem* leaf) {
-      return leaf->data(0, KindRole).toInt() == BuiltInItem && leaf->data(0, TagRole).toLongLong() == ChosenColourTag;
+      return leaf->data(0, KindRole).toInt() == BuiltInItem &&
+             leaf->data(0, TagRole).toLongLong() == ChosenColourTag;
     });
     if (b.tag > LastPictureTag) choices_.background.chosenColour = b.tag;
     choices_.background.tag = ChosenColourTag;
@@ -432,9 +450,9 @@ void TfrmCustomize_Freeware::SelectBackgroundNode() {
 
 void TfrmCustomize_Freeware::SelectCardSetRow() {
   const CardSetChoice set = choices_.cardSet;
-  const int wanted = set.kind == CardSetKind::BuiltIn ? BuiltInItem
+  const int wanted = set.kind == CardSetKind::BuiltIn      ? BuiltInItem
                      : set.kind == CardSetKind::Additional ? AdditionalItem
-                                                            : CustomItem;
+                                                           : CustomItem;
   for (int row = 0; row < lstCardSets_->count(); ++row) {
     QListWidgetItem* item = lstCardSets_->item(row);
     if (item->data(KindRole).toInt() != wanted) continue;
@@ -452,9 +470,15 @@ void TfrmCustomize_Freeware::DeckNodeChosen(QTreeWidgetItem* item) {
   lblDeckName_->setText(item->text(0));
   if (!filling_) {
     switch (item->data(0, KindRole).toInt()) {
-      case AdditionalItem: choices_.deck = {DeckKind::Additional, item->data(0, NameRole).toString().toStdString()}; break;
-      case CustomItem: choices_.deck = {DeckKind::Custom, item->data(0, NameRole).toString().toStdString()}; break;
-      default: choices_.deck = {DeckKind::BuiltIn, ZeroFilled(item->data(0, TagRole).toLongLong(), 3)}; break;
+      case AdditionalItem:
+        choices_.deck = {DeckKind::Additional, item->data(0, NameRole).toString().toStdString()};
+        break;
+      case CustomItem:
+        choices_.deck = {DeckKind::Custom, item->data(0, NameRole).toString().toStdString()};
+        break;
+      default:
+        choices_.deck = {DeckKind::BuiltIn, ZeroFilled(item->data(0, TagRole).toLongLong(), 3)};
+        break;
     }
   }
   PaintDeckSample();
@@ -476,7 +500,8 @@ void TfrmCustomize_Freeware::BackgroundNodeChosen(QTreeWidgetItem* item, bool as
       if (chooseColour_) {
         colour = chooseColour_(current);
       } else {
-        const QColor picked = QColorDialog::getColor(WindowsColour(current), this, QStringLiteral("Color"));
+        const QColor picked =
+            QColorDialog::getColor(WindowsColour(current), this, QStringLiteral("Color"));
         if (picked.isValid()) colour = WindowsValue(picked);
       }
       if (colour) b.chosenColour = *colour;
@@ -524,7 +549,8 @@ QImage TfrmCustomize_Freeware::PaintedBackground(QSize size) {
   } else {
     choice = {ColourBackground, 0, b.tag};
   }
-  const bool screenSized = b.additional.empty() && b.tag >= FirstScreenSizedPicture && b.tag <= LastPictureTag;
+  const bool screenSized =
+      b.additional.empty() && b.tag >= FirstScreenSizedPicture && b.tag <= LastPictureTag;
   QImage target(screenSized ? ScreenSizedPicture : size, QImage::Format_RGB32);
   target.fill(Qt::black);
   painter.PaintBackground(target, choice, name);
@@ -533,17 +559,20 @@ QImage TfrmCustomize_Freeware::PaintedBackground(QSize size) {
 }
 
 void TfrmCustomize_Freeware::PaintBackgroundSample() {
-  imgBackgroundSample_->setPixmap(QPixmap::fromImage(PaintedBackground(imgBackgroundSample_->size())));
+  imgBackgroundSample_->setPixmap(
+      QPixmap::fromImage(PaintedBackground(imgBackgroundSample_->size())));
 }
 
 QImage TfrmCustomize_Freeware::BackPicture() const {
   const DeckChoice& deck = choices_.deck;
   switch (deck.kind) {
     case DeckKind::Additional:
-      return Stretched(loader_.LoadAddOnItem(Library::Decks, deck.name), SampleCardWidth, SampleCardHeight);
+      return Stretched(loader_.LoadAddOnItem(Library::Decks, deck.name), SampleCardWidth,
+                       SampleCardHeight);
     case DeckKind::Custom:
-      return Stretched(ReadImageFile((dataFolder_ / "custom decks" / (deck.name + ".bmp")).string()),
-                       SampleCardWidth, SampleCardHeight);
+      return Stretched(
+          ReadImageFile((dataFolder_ / "custom decks" / (deck.name + ".bmp")).string()),
+          SampleCardWidth, SampleCardHeight);
     case DeckKind::BuiltIn: break;
   }
   return loader_.LoadLibraryBitmap(Library::Main, "DB" + deck.name);
@@ -553,7 +582,8 @@ void TfrmCustomize_Freeware::PaintDeckSample() {
   if (imgDeckSample_ == nullptr) return;
   const QImage background = PaintedBackground(imgDeckSample_->size());
   QImage sample = background;
-  PaintCardPicture(sample, background, BackPicture(), DeckSamplePlaces[deckStep_], CornerStyle::Plain);
+  PaintCardPicture(sample, background, BackPicture(), DeckSamplePlaces[deckStep_],
+                   CornerStyle::Plain);
   imgDeckSample_->setPixmap(QPixmap::fromImage(sample));
 }
 
@@ -574,14 +604,17 @@ QImage TfrmCustomize_Freeware::CardSetFaces() const {
   std::vector<QImage> pictures;
   if (set.kind == CardSetKind::BuiltIn) {
     for (const Face& f : faces) {
-      const QImage sheet = loader_.LoadLibraryBitmap(Library::Main, "CB" + set.name + SuitLetter(f.suit));
-      pictures.push_back(sheet.copy((f.k % SheetColumns) * SampleCardWidth, (f.k / SheetColumns) * SampleCardHeight,
-                                    SampleCardWidth, SampleCardHeight));
+      const QImage sheet =
+          loader_.LoadLibraryBitmap(Library::Main, "CB" + set.name + SuitLetter(f.suit));
+      pictures.push_back(sheet.copy((f.k % SheetColumns) * SampleCardWidth,
+                                    (f.k / SheetColumns) * SampleCardHeight, SampleCardWidth,
+                                    SampleCardHeight));
     }
   } else {
-    const QImage sheet = set.kind == CardSetKind::Additional
-                             ? loader_.LoadAddOnItem(Library::CardSets, set.name)
-                             : ReadImageFile((dataFolder_ / "custom card sets" / (set.name + ".crs")).string());
+    const QImage sheet =
+        set.kind == CardSetKind::Additional
+            ? loader_.LoadAddOnItem(Library::CardSets, set.name)
+            : ReadImageFile((dataFolder_ / "custom card sets" / (set.name + ".crs")).string());
     const auto letter = ClassOfWholeSheet(sheet.width(), sheet.height());
     if (!letter) return {};
     const CardSizeClass size = *FindCardSizeClass(*letter);
@@ -607,14 +640,20 @@ void TfrmCustomize_Freeware::PaintCardSetSample() {
   const QImage faces = CardSetFaces();
   if (!faces.isNull()) {
     QPainter painter(&sample);
-    painter.drawImage(QPoint((sample.width() - faces.width()) / 2, (sample.height() - faces.height()) / 2), faces);
+    painter.drawImage(
+        QPoint((sample.width() - faces.width()) / 2, (sample.height() - faces.height()) / 2),
+        faces);
   }
   imgCardSetSample_->setPixmap(QPixmap::fromImage(sample));
 }
 
 QImage TfrmCustomize_Freeware::DeckSample() const { return imgDeckSample_->pixmap().toImage(); }
-QImage TfrmCustomize_Freeware::BackgroundSample() const { return imgBackgroundSample_->pixmap().toImage(); }
-QImage TfrmCustomize_Freeware::CardSetSample() const { return imgCardSetSample_->pixmap().toImage(); }
+QImage TfrmCustomize_Freeware::BackgroundSample() const {
+  return imgBackgroundSample_->pixmap().toImage();
+}
+QImage TfrmCustomize_Freeware::CardSetSample() const {
+  return imgCardSetSample_->pixmap().toImage();
+}
 
 void TfrmCustomize_Freeware::accept() {
   deckTimer_.stop();

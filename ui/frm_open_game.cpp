@@ -28,20 +28,22 @@ constexpr int LowScreenRaise = 9;
 constexpr std::string_view OpenGameCaption = "Open a game";
 constexpr std::string_view SelectAGame = "Select a game";
 
-const char* const ViewNames[GameViewCount] = {"trvAllGames", "trvGameGroups", "trvSelected", "trvFavorites",
-                                              "trvRecents"};
-const char* const ViewCaptions[GameViewCount] = {"All games", "Groups", "Selection", "Favourites", "Recent"};
+const char* const ViewNames[GameViewCount] = {"trvAllGames", "trvGameGroups", "trvSelected",
+                                              "trvFavorites", "trvRecents"};
+const char* const ViewCaptions[GameViewCount] = {"All games", "Groups", "Selection", "Favourites",
+                                                 "Recent"};
 
 const char* const TimePictures[] = {"PROG_TIME_LONG", "PROG_TIME_MEDIUM", "PROG_TIME_QUICK"};
 const char* const DifficultyPictures[] = {"PROG_DIFF_EASY", "PROG_DIFF_MEDIUM", "PROG_DIFF_HARD"};
-const char* const ChancePictures[] = {"PROG_CHAN_VERYHIGH", "PROG_CHAN_HIGH", "PROG_CHAN_MEDIUM", "PROG_CHAN_LOW",
-                                      "PROG_CHAN_VERYLOW"};
-const char* const SkillPictures[] = {"PROG_SKILL_DIFFICULT", "PROG_SKILL_MOSTLYSKILL", "PROG_SKILL_MODERATE",
-                                     "PROG_SKILL_MOSTLYCHANCE", "PROG_SKILL_CHANCEONLY"};
-const char* const OtherTreePictures[] = {"TREE1", "TREE2", "N_TREE3", "N_TREE4", "N_TREE5", "F_TREE1",
-                                         "F_TREE2", "S_TREE1", "S_TREE2", "D_TREE1", "D_TREE2", "C_TREE1",
-                                         "C_TREE2", "T_TREE1", "T_TREE2", "I_TREE1", "I_TREE2",
-                                         "TREE5_ORIGINAL_TYPE"};
+const char* const ChancePictures[] = {"PROG_CHAN_VERYHIGH", "PROG_CHAN_HIGH", "PROG_CHAN_MEDIUM",
+                                      "PROG_CHAN_LOW", "PROG_CHAN_VERYLOW"};
+const char* const SkillPictures[] = {"PROG_SKILL_DIFFICULT", "PROG_SKILL_MOSTLYSKILL",
+                                     "PROG_SKILL_MODERATE", "PROG_SKILL_MOSTLYCHANCE",
+                                     "PROG_SKILL_CHANCEONLY"};
+const char* const OtherTreePictures[] = {
+    "TREE1",   "TREE2",   "N_TREE3", "N_TREE4", "N_TREE5", "F_TREE1",
+    "F_TREE2", "S_TREE1", "S_TREE2", "D_TREE1", "D_TREE2", "C_TREE1",
+    "C_TREE2", "T_TREE1", "T_TREE2", "I_TREE1", "I_TREE2", "TREE5_ORIGINAL_TYPE"};
 const char* const Suffixes[] = {"", "_WIN", "_NOWIN", "_NOPLAYED"};
 
 template <std::size_t N>
@@ -51,7 +53,9 @@ const char* PictureAt(const char* const (&names)[N], int index) {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-int TagOf(const QTreeWidgetItem* item) { return item ? item->data(0, TagRole).toInt() : group_tag::Placeholder; }
+int TagOf(const QTreeWidgetItem* item) {
+  return item ? item->data(0, TagRole).toInt() : group_tag::Placeholder;
+}
 
 QTreeWidgetItem* MakeItem(const QString& text, int tag) {
   auto* item = new QTreeWidgetItem(QStringList{text});
@@ -70,9 +74,11 @@ TfrmOpenGame::TfrmOpenGame(OpenGameServices services, QWidget* parent)
     : C_TAdvancedForm<QDialog>(parent), services_(std::move(services)) {
   setObjectName(QStringLiteral("TfrmOpenGame"));
   setWindowTitle(Q(std::string(OpenGameCaption)));
-  std::vector<std::string> gamesDat = ReadGamesDatLines(services_.programFolder / "GAMES.DAT").value_or(std::vector<std::string>{});
+  std::vector<std::string> gamesDat =
+      ReadGamesDatLines(services_.programFolder / "GAMES.DAT").value_or(std::vector<std::string>{});
   lists_ = std::make_unique<GameChoiceLists>(services_.table->mainGame, gamesDat);
-  painter_ = std::make_unique<GamePreviewPainter>(*services_.loader, services_.programFolder / std::string(PreviewFileName));
+  painter_ = std::make_unique<GamePreviewPainter>(
+      *services_.loader, services_.programFolder / std::string(PreviewFileName));
   LoadPictures();
   CreateWidgets();
   previewTimer_.setSingleShot(true);
@@ -86,7 +92,8 @@ void TfrmOpenGame::LoadPictures() {
   auto add = [this](const std::string& name) {
     QImage picture;
     if (!services_.loader->LoadResourceBitmap(picture, name)) return;
-    typeIcons_[name] = QIcon(QPixmap::fromImage(WithTransparentColour(picture, picture.pixel(0, 0))));
+    typeIcons_[name] =
+        QIcon(QPixmap::fromImage(WithTransparentColour(picture, picture.pixel(0, 0))));
   };
   for (const char* name : OtherTreePictures) add(name);
   for (const GameType& type : GameTypes) {
@@ -106,10 +113,12 @@ void TfrmOpenGame::CreateWidgets() {
   }
   connect(exclusive, &QActionGroup::triggered, this, [this](QAction* a) {
     ShowView(static_cast<GameView>(a->data().toInt()));
-    services_.profile->WriteInteger(setting::GameTreeType.section, setting::GameTreeType.key, a->data().toInt());
+    services_.profile->WriteInteger(setting::GameTreeType.section, setting::GameTreeType.key,
+                                    a->data().toInt());
   });
   // The player may choose the view; hidden, the stored view alone decides.
-  switcher->setVisible(services_.profile->ReadString(section::Preference, "Open_Show_Views", "Y") != "N");
+  switcher->setVisible(services_.profile->ReadString(section::Preference, "Open_Show_Views", "Y") !=
+                       "N");
 
   views_ = new QStackedWidget(this);
   popup_ = new QMenu(this);
@@ -121,7 +130,8 @@ void TfrmOpenGame::CreateWidgets() {
       AddFavorite(game);
       return;
     }
-    WriteGameList(*services_.profile, GameList::Favorites, WithoutGame(ReadGameList(*services_.profile, GameList::Favorites), game));
+    WriteGameList(*services_.profile, GameList::Favorites,
+                  WithoutGame(ReadGameList(*services_.profile, GameList::Favorites), game));
     built_[static_cast<std::size_t>(GameView::Favorites)] = false;
     BuildView(GameView::Favorites);
   });
@@ -132,7 +142,8 @@ void TfrmOpenGame::CreateWidgets() {
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     tree->setRootIsDecorated(v == static_cast<int>(GameView::GameGroups));
     connect(tree, &QTreeWidget::currentItemChanged, this, [this] { Describe(); });
-    connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { FillGroup(item); });
+    connect(tree, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* item) { FillGroup(item); });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
       if (TagOf(item) == FavoritePlaceholderTag) {
         AddFavorite(lastGame_);
@@ -140,7 +151,8 @@ void TfrmOpenGame::CreateWidgets() {
         OkClicked();
       }
     });
-    connect(tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowPopup(at); });
+    connect(tree, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowPopup(at); });
     trees_[static_cast<std::size_t>(v)] = tree;
     views_->addWidget(tree);
   }
@@ -151,7 +163,8 @@ void TfrmOpenGame::CreateWidgets() {
   chkPreview_ = new QCheckBox(QStringLiteral("&Preview"), this);
   chkPreview_->setObjectName(QStringLiteral("chkPreview"));
   connect(chkPreview_, &QCheckBox::toggled, this, [this](bool on) {
-    services_.profile->WriteString(setting::OpenPreviewGame.section, setting::OpenPreviewGame.key, on ? "Y" : "N");
+    services_.profile->WriteString(setting::OpenPreviewGame.section, setting::OpenPreviewGame.key,
+                                   on ? "Y" : "N");
     DrawPreview();
   });
   chkWonLost_ = new QCheckBox(QStringLiteral("Show &won and lost games"), this);
@@ -190,7 +203,8 @@ void TfrmOpenGame::CreateWidgets() {
   tbRules_->setText(QStringLiteral("&Rules"));
   tbRules_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   QImage rulesPicture;
-  if (services_.loader->LoadResourceBitmap(rulesPicture, std::string(services_.xpToolbarStyle ? "" : "2000_") + "TB_RULES_SMALL")) {
+  if (services_.loader->LoadResourceBitmap(
+          rulesPicture, std::string(services_.xpToolbarStyle ? "" : "2000_") + "TB_RULES_SMALL")) {
     tbRules_->setIcon(QIcon(QPixmap::fromImage(rulesPicture)));
   }
   connect(tbRules_, &QToolButton::clicked, this, [this] { RulesClicked(); });
@@ -256,11 +270,15 @@ void TfrmOpenGame::BuildGroupTree() {
   QTreeWidget* tree = Tree(GameView::GameGroups);
   tree->clear();
   auto folder = [this](QTreeWidgetItem* item) {
-    if (auto found = typeIcons_.find("TREE1"); found != typeIcons_.end()) item->setIcon(0, found->second);
+    if (auto found = typeIcons_.find("TREE1"); found != typeIcons_.end())
+      item->setIcon(0, found->second);
     return item;
   };
-  QTreeWidgetItem* customized = folder(GroupItem(QStringLiteral("Customized games"), group_tag::CustomizedGames));
-  customized->setIcon(0, typeIcons_.count("TREE5_CUSTOMIZED_GAMES") ? typeIcons_.at("TREE5_CUSTOMIZED_GAMES") : QIcon());
+  QTreeWidgetItem* customized =
+      folder(GroupItem(QStringLiteral("Customized games"), group_tag::CustomizedGames));
+  customized->setIcon(0, typeIcons_.count("TREE5_CUSTOMIZED_GAMES")
+                             ? typeIcons_.at("TREE5_CUSTOMIZED_GAMES")
+                             : QIcon());
   QTreeWidgetItem* types = folder(MakeItem(QStringLiteral("Game Type"), group_tag::GameType));
   for (const GameType& type : GameTypes) {
     if (type.groupTag == 0) continue;
@@ -271,12 +289,14 @@ void TfrmOpenGame::BuildGroupTree() {
   QTreeWidgetItem* features = folder(MakeItem(QStringLiteral("Games by Features"), FeaturesTag));
   for (const FeatureFamily& family : FeatureFamilies()) {
     QTreeWidgetItem* node = folder(MakeItem(Q(std::string(family.caption)), family.tag));
-    for (const FeatureGroup& group : family.groups) node->addChild(folder(GroupItem(Q(std::string(group.caption)), group.tag)));
+    for (const FeatureGroup& group : family.groups)
+      node->addChild(folder(GroupItem(Q(std::string(group.caption)), group.tag)));
     features->addChild(node);
   }
   QTreeWidgetItem* other = folder(MakeItem(QStringLiteral("Other Groups"), group_tag::OtherGroups));
   other->addChild(folder(GroupItem(QStringLiteral("Original games"), group_tag::OriginalGames)));
-  other->addChild(folder(GroupItem(QStringLiteral("Games for Children"), group_tag::GamesForChildren)));
+  other->addChild(
+      folder(GroupItem(QStringLiteral("Games for Children"), group_tag::GamesForChildren)));
   QTreeWidgetItem* fresh = folder(GroupItem(QStringLiteral("New games"), group_tag::NewGames));
   tree->addTopLevelItems({customized, types, features, other, fresh});
 }
@@ -292,7 +312,8 @@ void TfrmOpenGame::FillGroup(QTreeWidgetItem* group) {
   } else if (tag == group_tag::CustomizedGames) {
     // This edition keeps no customized games.
     delete group->takeChild(0);
-    group->addChild(MakeItem(QStringLiteral("(How to customize a game)"), group_tag::HowToCustomize));
+    group->addChild(
+        MakeItem(QStringLiteral("(How to customize a game)"), group_tag::HowToCustomize));
     return;
   } else {
     games = lists_->InFeatureGroup(tag);
@@ -321,9 +342,12 @@ void TfrmOpenGame::BuildView(GameView view) {
     case GameView::Selected: FillList(tree, lists_->Selected()); break;
     case GameView::Favorites:
       FillList(tree, ReadGameList(*services_.profile, GameList::Favorites));
-      tree->addTopLevelItem(MakeItem(QStringLiteral("(Double click to add a game)"), FavoritePlaceholderTag));
+      tree->addTopLevelItem(
+          MakeItem(QStringLiteral("(Double click to add a game)"), FavoritePlaceholderTag));
       break;
-    case GameView::Recents: FillList(tree, ReadGameList(*services_.profile, GameList::Recents)); break;
+    case GameView::Recents:
+      FillList(tree, ReadGameList(*services_.profile, GameList::Recents));
+      break;
   }
 }
 
@@ -390,13 +414,17 @@ void TfrmOpenGame::Describe() {
   lblName_->setText(Q(description->name));
   lblDecks_->setText(QStringLiteral("Decks: %1").arg(description->decks));
   lblRedeals_->setText(QStringLiteral("Redeals: ") + Q(description->redeals));
-  const std::array<std::string, 4> words{description->time, description->difficulty, description->skill,
-                                         description->chance};
+  const std::array<std::string, 4> words{description->time, description->difficulty,
+                                         description->skill, description->chance};
   const std::array<const char*, 4> pictures{
-      description->customized ? "PROG_DISABLED" : PictureAt(TimePictures, description->classes.time),
-      description->customized ? "PROG_DISABLED" : PictureAt(DifficultyPictures, description->classes.difficulty),
-      description->customized ? "PROG_DISABLED" : PictureAt(SkillPictures, description->classes.skill),
-      description->customized ? "PROG_DISABLED" : PictureAt(ChancePictures, description->classes.chance)};
+      description->customized ? "PROG_DISABLED"
+                              : PictureAt(TimePictures, description->classes.time),
+      description->customized ? "PROG_DISABLED"
+                              : PictureAt(DifficultyPictures, description->classes.difficulty),
+      description->customized ? "PROG_DISABLED"
+                              : PictureAt(SkillPictures, description->classes.skill),
+      description->customized ? "PROG_DISABLED"
+                              : PictureAt(ChancePictures, description->classes.chance)};
   for (std::size_t row = 0; row < 4; ++row) {
     classLabels_[row]->setText(Q(words[row]));
     QImage picture;
@@ -439,15 +467,18 @@ void TfrmOpenGame::OkClicked() {
   chosenName_ = lists_->Describe(game)->name;
   QTreeWidgetItem* item = Tree(shownView_)->currentItem();
   const int parentTag = item->parent() ? TagOf(item->parent()) : -30;
-  const int position = item->parent() ? item->parent()->indexOfChild(item) : Tree(shownView_)->indexOfTopLevelItem(item);
+  const int position = item->parent() ? item->parent()->indexOfChild(item)
+                                      : Tree(shownView_)->indexOfTopLevelItem(item);
   ProfileFile& profile = *services_.profile;
-  profile.WriteEntries({{"Preference", "Game", std::to_string(game)},
-                        {"Preference", "Game_Name", chosenName_},
-                        {"Preference", "Game_TreeNum", std::to_string(parentTag)},
-                        {"Preference", "Game_TreePos", std::to_string(position)},
-                        {"Preference", "Game_TreeType", std::to_string(static_cast<int>(shownView_))},
-                        {"Preference", "Open_Show_Won_Lost", chkWonLost_->isChecked() ? "Y" : "N"}});
-  WriteGameList(profile, GameList::Recents, WithRecent(ReadGameList(profile, GameList::Recents), game));
+  profile.WriteEntries(
+      {{"Preference", "Game", std::to_string(game)},
+       {"Preference", "Game_Name", chosenName_},
+       {"Preference", "Game_TreeNum", std::to_string(parentTag)},
+       {"Preference", "Game_TreePos", std::to_string(position)},
+       {"Preference", "Game_TreeType", std::to_string(static_cast<int>(shownView_))},
+       {"Preference", "Open_Show_Won_Lost", chkWonLost_->isChecked() ? "Y" : "N"}});
+  WriteGameList(profile, GameList::Recents,
+                WithRecent(ReadGameList(profile, GameList::Recents), game));
   built_[static_cast<std::size_t>(GameView::Recents)] = false;
   chosen_ = true;
   hide();
@@ -471,7 +502,8 @@ void TfrmOpenGame::AddFavorite(int gameNumber) {
     return;
   }
   ProfileFile& profile = *services_.profile;
-  WriteGameList(profile, GameList::Favorites, WithFavorite(ReadGameList(profile, GameList::Favorites), gameNumber));
+  WriteGameList(profile, GameList::Favorites,
+                WithFavorite(ReadGameList(profile, GameList::Favorites), gameNumber));
   built_[static_cast<std::size_t>(GameView::Favorites)] = false;
   if (shownView_ == GameView::Favorites) ShowView(GameView::Favorites);
 }
@@ -480,8 +512,9 @@ void TfrmOpenGame::ShowPopup(const QPoint& at) {
   // The menu speaks of the node under the pointer.
   if (QTreeWidgetItem* item = Tree(shownView_)->itemAt(at)) Tree(shownView_)->setCurrentItem(item);
   const bool onGame = SelectedGame() >= 0;
-  mnuFavorite_->setText(shownView_ == GameView::Favorites ? QStringLiteral("&Remove from favourites")
-                                                           : QStringLiteral("Add to &favourites"));
+  mnuFavorite_->setText(shownView_ == GameView::Favorites
+                            ? QStringLiteral("&Remove from favourites")
+                            : QStringLiteral("Add to &favourites"));
   mnuFavorite_->setEnabled(onGame);
   popup_->popup(Tree(shownView_)->viewport()->mapToGlobal(at));
 }
@@ -496,9 +529,13 @@ void TfrmOpenGame::RefreshGame(int gameNumber) {
   }
 }
 
-bool TfrmOpenGame::ShowsWonAndLost() const { return chkWonLost_ != nullptr && chkWonLost_->isChecked(); }
+bool TfrmOpenGame::ShowsWonAndLost() const {
+  return chkWonLost_ != nullptr && chkWonLost_->isChecked();
+}
 
-std::string TfrmOpenGame::Player() const { return TrimRightBlanks(services_.table->Read(pos::PlayerName)); }
+std::string TfrmOpenGame::Player() const {
+  return TrimRightBlanks(services_.table->Read(pos::PlayerName));
+}
 
 // ---- showing and closing ----
 
@@ -507,9 +544,11 @@ void TfrmOpenGame::PrepareToShow() {
   lastGame_ = -1;
   const ProfileFile& profile = *services_.profile;
   chkPreview_->blockSignals(true);
-  chkPreview_->setChecked(profile.ReadString(setting::OpenPreviewGame.section, setting::OpenPreviewGame.key, "Y") != "N");
+  chkPreview_->setChecked(profile.ReadString(setting::OpenPreviewGame.section,
+                                             setting::OpenPreviewGame.key, "Y") != "N");
   chkPreview_->blockSignals(false);
-  chkWonLost_->setChecked(profile.ReadString(setting::OpenShowWonLost.section, setting::OpenShowWonLost.key, "N") == "Y");
+  chkWonLost_->setChecked(profile.ReadString(setting::OpenShowWonLost.section,
+                                             setting::OpenShowWonLost.key, "N") == "Y");
   // Another player sees his own won and lost games: the lists are built again.
   if (Player() != builtFor_) {
     built_.fill(false);

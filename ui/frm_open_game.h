@@ -42,8 +42,8 @@ struct OpenGameServices {
   MessageSink* messages = nullptr;
   std::filesystem::path programFolder;  // GAMES.DAT and solp.dat
   const GameRecordSource* records = nullptr;
-  std::function<QImage()> background;   // the table's prepared background; null: dark green
-  std::function<void(int)> showRules;   // opens the rules page of a game
+  std::function<QImage()> background;  // the table's prepared background; null: dark green
+  std::function<void(int)> showRules;  // opens the rules page of a game
   std::function<int()> screenWidth;
   bool xpToolbarStyle = true;
   // Called after a preview is drawn with the game and the box's place on the screen (tests).
@@ -126,7 +126,8 @@ class TfrmOpenGame : public C_TAdvancedForm<QDialog> {
   QAction* mnuRules_ = nullptr;
   QAction* mnuFavorite_ = nullptr;
   QTimer previewTimer_;
-  int lastGame_ = -1;  // the game last selected in any view, which a double-click adds to the favourites
+  int lastGame_ =
+      -1;  // the game last selected in any view, which a double-click adds to the favourites
   int chosenNumber_ = -1;
   std::string chosenName_;
   bool chosen_ = false;

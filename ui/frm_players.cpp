@@ -3,8 +3,8 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <algorithm>
 
 #include "core/text.h"
@@ -15,15 +15,16 @@ namespace quillon {
 
 namespace {
 constexpr std::string_view PlayersNamesChecked = "Players_Names_V01";
-constexpr std::string_view TooManyPlayers = "There are already 20 players. Delete a player before you add another.";
-
+constexpr std::string_view TooManyPlayers =
+    "There are already 20 players. Delete a player before you add another.";
 
 // The name is stored in a field of 30 bytes: longer text is refused as it is typed.
 class ByteLengthValidator : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int&) const override {
-    return input.toUtf8().size() <= static_cast<qsizetype>(MaxPlayerNameLength) ? Acceptable : Invalid;
+    return input.toUtf8().size() <= static_cast<qsizetype>(MaxPlayerNameLength) ? Acceptable
+                                                                                : Invalid;
   }
 };
 }  // namespace
@@ -67,7 +68,8 @@ TfrmPlayers::TfrmPlayers(PlayersServices services, QWidget* parent)
   lboOperatori_->setObjectName(QStringLiteral("lboOperatori"));
   lboOperatori_->installEventFilter(this);
   label->setBuddy(lboOperatori_);
-  auto tool = [this](const char* name, const char* text, const char* picture, void (TfrmPlayers::*command)()) {
+  auto tool = [this](const char* name, const char* text, const char* picture,
+                     void (TfrmPlayers::*command)()) {
     auto* button = new QToolButton(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(QString::fromLatin1(text));
@@ -134,7 +136,8 @@ void TfrmPlayers::SelectName(const std::string& name) {
 
 std::vector<std::string> TfrmPlayers::Names() const {
   std::vector<std::string> names;
-  for (int i = 0; i < lboOperatori_->count(); ++i) names.push_back(lboOperatori_->item(i)->text().toStdString());
+  for (int i = 0; i < lboOperatori_->count(); ++i)
+    names.push_back(lboOperatori_->item(i)->text().toStdString());
   return names;
 }
 
@@ -174,7 +177,8 @@ std::optional<std::string> TfrmPlayers::AskName(const std::string& caption, std:
   return dialog.Ask(caption, start);
 }
 
-std::optional<std::string> TfrmPlayers::AskCheckedName(const std::string& caption, const std::string& start,
+std::optional<std::string> TfrmPlayers::AskCheckedName(const std::string& caption,
+                                                       const std::string& start,
                                                        std::optional<std::string> renamedFrom) {
   std::string text = start;
   for (;;) {
@@ -214,13 +218,15 @@ void TfrmPlayers::EditPlayer() {
   lblRename2_->setText(QStringLiteral("0"));
   lblRename1_->show();
   lblRename2_->show();
-  const bool renamed = services_.files->RenamePlayer(old, *name, [this](const std::string& progress) {
-                         lblRename2_->setText(QString::fromStdString(progress));
-                         lblRename2_->repaint();
-                       });
+  const bool renamed =
+      services_.files->RenamePlayer(old, *name, [this](const std::string& progress) {
+        lblRename2_->setText(QString::fromStdString(progress));
+        lblRename2_->repaint();
+      });
   lblRename1_->hide();
   lblRename2_->hide();
-  // The list of players keeps the new name even when a file could not follow (the updater said why).
+  // The list of players keeps the new name even when a file could not follow (the updater said
+  // why).
   if (renamed) services_.messages->InfoMessage(std::string(player_text::Renamed));
   // The current player's name is stored at once, so the statistics and the list agree.
   if (TrimRightBlanks(services_.table->Read(pos::PlayerName)) == old) {

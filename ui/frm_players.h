@@ -38,7 +38,7 @@ struct PlayersServices {
   ProfileFile* profile = nullptr;
   MessageSink* messages = nullptr;
   PlayerFilesUpdater* files = nullptr;  // required
-  ResourceLoader* loader = nullptr;  // the buttons' pictures; none: text only
+  ResourceLoader* loader = nullptr;     // the buttons' pictures; none: text only
   // The question before the game in progress is given up; true to go on.
   std::function<bool(const std::string&)> confirmQuitGame;
   // The warning before a player is deleted, OK and Cancel; true for OK.

@@ -18,7 +18,8 @@ const QColor DarkGreen(0, 96, 0);
 const QRgb Magenta = qRgb(255, 0, 255);
 }  // namespace
 
-GamePreviewPainter::GamePreviewPainter(ResourceLoader& loader, const std::filesystem::path& previewFile)
+GamePreviewPainter::GamePreviewPainter(ResourceLoader& loader,
+                                       const std::filesystem::path& previewFile)
     : loader_(loader) {
   // The mini faces are cut from the suit sheets of the smallest cards.
   for (int suit = 0; suit < 4; ++suit) {
@@ -26,7 +27,8 @@ GamePreviewPainter::GamePreviewPainter(ResourceLoader& loader, const std::filesy
     loader_.LoadResourceBitmap(sheet, std::string("CL003") + SuitLetters[suit]);
     for (int rank = 0; rank < CardsPerSuit && !sheet.isNull(); ++rank) {
       pictures_[static_cast<std::size_t>(suit * CardsPerSuit + rank)] =
-          sheet.copy((rank % SheetColumns) * MiniWidth, (rank / SheetColumns) * MiniHeight, MiniWidth, MiniHeight);
+          sheet.copy((rank % SheetColumns) * MiniWidth, (rank / SheetColumns) * MiniHeight,
+                     MiniWidth, MiniHeight);
     }
   }
   const auto& names = PreviewPictureNames();

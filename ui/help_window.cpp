@@ -14,7 +14,9 @@ std::filesystem::path RulesPagePath(const std::filesystem::path& helpFolder, int
 }
 
 TfrmHelp::TfrmHelp(std::filesystem::path helpFolder, MessageSink& messages, QWidget* parent)
-    : C_TAdvancedForm<QWidget>(parent, Qt::Window), folder_(std::move(helpFolder)), messages_(messages) {
+    : C_TAdvancedForm<QWidget>(parent, Qt::Window),
+      folder_(std::move(helpFolder)),
+      messages_(messages) {
   setObjectName(QStringLiteral("TfrmHelp"));
   setWindowTitle(QStringLiteral("Quillon 2004 Help"));
   browser_ = new QTextBrowser(this);
@@ -25,7 +27,8 @@ TfrmHelp::TfrmHelp(std::filesystem::path helpFolder, MessageSink& messages, QWid
   // The title names the page shown ("Quillon 2004 Help - FreeCell").
   connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
     const QString page = browser_->documentTitle();
-    setWindowTitle(page.isEmpty() ? QStringLiteral("Quillon 2004 Help") : QStringLiteral("Quillon 2004 Help - ") + page);
+    setWindowTitle(page.isEmpty() ? QStringLiteral("Quillon 2004 Help")
+                                  : QStringLiteral("Quillon 2004 Help - ") + page);
   });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "games/game_catalogue.h"
-#include "platform/screen_metrics.h"
 #include "platform/message_boxes.h"
+#include "platform/screen_metrics.h"
 #include "store/statistics_reader.h"
 
 namespace quillon {
@@ -26,7 +26,8 @@ QString Duration(long long seconds) {
 
 QString Percent(long long part, long long whole) {
   if (whole <= 0) return QStringLiteral("-");
-  return QString::number(100.0 * static_cast<double>(part) / static_cast<double>(whole), 'f', 1) + QStringLiteral("%");
+  return QString::number(100.0 * static_cast<double>(part) / static_cast<double>(whole), 'f', 1) +
+         QStringLiteral("%");
 }
 
 // Sorting compares the numbers kept in UserRole, not the texts.
@@ -61,7 +62,9 @@ TfrmStatistics::TfrmStatistics(QWidget* parent, StatisticsDialogSetup setup)
   setWindowTitle(QStringLiteral("Statistics"));
   const QString gameName = S(GameName(*setup_.catalogue, setup_.game));
   auto* layout = new QVBoxLayout(this);
-  auto* heading = new QLabel(QStringLiteral("<b>%1</b> &mdash; %2").arg(S(setup_.player).toHtmlEscaped(), gameName.toHtmlEscaped()), this);
+  auto* heading = new QLabel(QStringLiteral("<b>%1</b> &mdash; %2")
+                                 .arg(S(setup_.player).toHtmlEscaped(), gameName.toHtmlEscaped()),
+                             this);
   heading->setObjectName(QStringLiteral("lblHeading"));
   layout->addWidget(heading);
 
@@ -73,8 +76,10 @@ TfrmStatistics::TfrmStatistics(QWidget* parent, StatisticsDialogSetup setup)
   lblLost_ = AddCounter(form, "lblLost", QStringLiteral("Lost:"));
   lblWinRate_ = AddCounter(form, "lblWinRate", QStringLiteral("Win rate:"));
   lblStreak_ = AddCounter(form, "lblStreak", QStringLiteral("Current streak:"));
-  lblLongestWinning_ = AddCounter(form, "lblLongestWinning", QStringLiteral("Longest winning streak:"));
-  lblLongestLosing_ = AddCounter(form, "lblLongestLosing", QStringLiteral("Longest losing streak:"));
+  lblLongestWinning_ =
+      AddCounter(form, "lblLongestWinning", QStringLiteral("Longest winning streak:"));
+  lblLongestLosing_ =
+      AddCounter(form, "lblLongestLosing", QStringLiteral("Longest losing streak:"));
   lblBestScore_ = AddCounter(form, "lblBestScore", QStringLiteral("Best score:"));
   lblBestTime_ = AddCounter(form, "lblBestTime", QStringLiteral("Best time:"));
   lblTotalTime_ = AddCounter(form, "lblTotalTime", QStringLiteral("Time played:"));
@@ -82,8 +87,9 @@ TfrmStatistics::TfrmStatistics(QWidget* parent, StatisticsDialogSetup setup)
 
   auto* best = new QGroupBox(QStringLiteral("Best scores"), this);
   auto* bestLayout = new QVBoxLayout(best);
-  tblHiScores_ = Table(best, "tblHiScores", {QStringLiteral("#"), QStringLiteral("Score"), QStringLiteral("Player"),
-                                             QStringLiteral("Time"), QStringLiteral("Moves"), QStringLiteral("Date")});
+  tblHiScores_ = Table(best, "tblHiScores",
+                       {QStringLiteral("#"), QStringLiteral("Score"), QStringLiteral("Player"),
+                        QStringLiteral("Time"), QStringLiteral("Moves"), QStringLiteral("Date")});
   tblHiScores_->setSelectionMode(QAbstractItemView::NoSelection);
   tblHiScores_->setFocusPolicy(Qt::NoFocus);
   bestLayout->addWidget(tblHiScores_);
@@ -92,7 +98,9 @@ TfrmStatistics::TfrmStatistics(QWidget* parent, StatisticsDialogSetup setup)
 
   auto* all = new QGroupBox(QStringLiteral("All games"), this);
   auto* allLayout = new QVBoxLayout(all);
-  tblGames_ = Table(all, "tblGames", {QStringLiteral("Game"), QStringLiteral("Played"), QStringLiteral("Won"), QStringLiteral("%")});
+  tblGames_ = Table(all, "tblGames",
+                    {QStringLiteral("Game"), QStringLiteral("Played"), QStringLiteral("Won"),
+                     QStringLiteral("%")});
   tblGames_->setSortingEnabled(true);
   tblGames_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
   tblGames_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -104,9 +112,11 @@ TfrmStatistics::TfrmStatistics(QWidget* parent, StatisticsDialogSetup setup)
   layout->addWidget(all, 1);
 
   auto* buttons = new QDialogButtonBox(this);
-  auto* resetGame = buttons->addButton(QStringLiteral("Reset &this game..."), QDialogButtonBox::ResetRole);
+  auto* resetGame =
+      buttons->addButton(QStringLiteral("Reset &this game..."), QDialogButtonBox::ResetRole);
   resetGame->setObjectName(QStringLiteral("btnResetGame"));
-  auto* resetAll = buttons->addButton(QStringLiteral("Reset &all games..."), QDialogButtonBox::ResetRole);
+  auto* resetAll =
+      buttons->addButton(QStringLiteral("Reset &all games..."), QDialogButtonBox::ResetRole);
   resetAll->setObjectName(QStringLiteral("btnResetAll"));
   auto* close = buttons->addButton(QDialogButtonBox::Close);
   close->setObjectName(QStringLiteral("btnClose"));
@@ -155,10 +165,13 @@ void TfrmStatistics::FillHiScores() {
   for (int i = 0; i < static_cast<int>(scores.size()); ++i) {
     const ScoreEntry& e = scores[static_cast<std::size_t>(i)];
     tblHiScores_->setItem(i, 0, new NumberItem(i + 1, QString::number(i + 1)));
-    tblHiScores_->setItem(i, 1, new NumberItem(static_cast<double>(e.score), QString::number(e.score)));
+    tblHiScores_->setItem(i, 1,
+                          new NumberItem(static_cast<double>(e.score), QString::number(e.score)));
     tblHiScores_->setItem(i, 2, new QTableWidgetItem(S(e.player)));
-    tblHiScores_->setItem(i, 3, new NumberItem(static_cast<double>(e.seconds), Duration(e.seconds)));
-    tblHiScores_->setItem(i, 4, new NumberItem(static_cast<double>(e.moves), QString::number(e.moves)));
+    tblHiScores_->setItem(i, 3,
+                          new NumberItem(static_cast<double>(e.seconds), Duration(e.seconds)));
+    tblHiScores_->setItem(i, 4,
+                          new NumberItem(static_cast<double>(e.moves), QString::number(e.moves)));
     tblHiScores_->setItem(i, 5, new QTableWidgetItem(S(e.date)));
   }
   tblHiScores_->resizeColumnsToContents();
@@ -176,14 +189,23 @@ void TfrmStatistics::FillGames() {
     auto* name = new QTableWidgetItem(S(GameName(*setup_.catalogue, g.game)));
     name->setData(Qt::UserRole, g.game);
     tblGames_->setItem(i, 0, name);
-    tblGames_->setItem(i, 1, new NumberItem(static_cast<double>(g.counters.played), QString::number(g.counters.played)));
-    tblGames_->setItem(i, 2, new NumberItem(static_cast<double>(g.counters.won), QString::number(g.counters.won)));
-    const double rate = g.counters.played > 0 ? static_cast<double>(g.counters.won) / static_cast<double>(g.counters.played) : 0;
+    tblGames_->setItem(
+        i, 1,
+        new NumberItem(static_cast<double>(g.counters.played), QString::number(g.counters.played)));
+    tblGames_->setItem(
+        i, 2, new NumberItem(static_cast<double>(g.counters.won), QString::number(g.counters.won)));
+    const double rate = g.counters.played > 0 ? static_cast<double>(g.counters.won) /
+                                                    static_cast<double>(g.counters.played)
+                                              : 0;
     tblGames_->setItem(i, 3, new NumberItem(rate, Percent(g.counters.won, g.counters.played)));
   }
   tblGames_->setSortingEnabled(true);
-  tblGames_->sortByColumn(tblGames_->horizontalHeader()->sortIndicatorSection(), tblGames_->horizontalHeader()->sortIndicatorOrder());
-  lblAllGames_->setText(QStringLiteral("%1 games played, %2 won (%3)").arg(played).arg(won).arg(Percent(won, played)));
+  tblGames_->sortByColumn(tblGames_->horizontalHeader()->sortIndicatorSection(),
+                          tblGames_->horizontalHeader()->sortIndicatorOrder());
+  lblAllGames_->setText(QStringLiteral("%1 games played, %2 won (%3)")
+                            .arg(played)
+                            .arg(won)
+                            .arg(Percent(won, played)));
 }
 
 bool TfrmStatistics::Ask(const std::string& question) {

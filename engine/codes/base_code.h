@@ -18,11 +18,11 @@ enum class BaseCode : int {
   BelowFirstBase = 91,            // settled at the deal
   RankOfStartedFoundations = 92,  // the rank the first foundation played took
   RankOfStartedOrReserve = 93,
-  SequencesUpward = 95,           // sequences King to Ace in suit
+  SequencesUpward = 95,  // sequences King to Ace in suit
   ReserveThenWaste = 96,
   SequencesInSuit = 97,
   SequencesSameColour = 98,
-  SequencesNeighbours = 99,       // sequences of neighbouring ranks
+  SequencesNeighbours = 99,  // sequences of neighbouring ranks
 };
 
 // Foundations that take finished sequences from the columns.

@@ -14,7 +14,7 @@ enum class FoundationLifting : int {
 enum class ReserveLifting : int {
   WholeFan = -11,  // any card of a fanned reserve
   Locked = -14,
-  Grid = -15,      // the grid games' own selection decides
+  Grid = -15,  // the grid games' own selection decides
 };
 
 }  // namespace quillon

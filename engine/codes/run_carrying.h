@@ -4,9 +4,9 @@
 namespace quillon {
 
 enum class RunCarrying : int {
-  NoLifting = 0,             // no card of a column lifts
+  NoLifting = 0,  // no card of a column lifts
   NoLimit = -1,
-  FreeCellsAndSpaces = -5,   // cells + 1, more with empty columns
+  FreeCellsAndSpaces = -5,  // cells + 1, more with empty columns
   FreeCellsAndSpacesB = -6,
   KingOrSingle = -12,
   SingleOrWholeColumn = -13,

@@ -7,14 +7,14 @@ enum class TableauSpreading : int {
   FanDown = 1,
   FanRight = 2,
   Squared = 3,
-  RowLastOnTop = 4,      // a row of separate cards, hit last to first
+  RowLastOnTop = 4,  // a row of separate cards, hit last to first
   FanRightOwnSteps = 6,
   FanDownFromFirst = 7,  // only the first card steps the fan
   GridWithGaps = 8,      // grid cells; column 0 keeps a free slot behind every card
   Grid = 9,              // grid cells, every card a drop target of its own
   FanLeft = 10,
   FanRightThenLeft = 11,
-  FixedPlaces = 12,      // cards leaving a column leave gaps
+  FixedPlaces = 12,  // cards leaving a column leave gaps
   FanDownWide = 13,
 };
 

@@ -4,7 +4,7 @@
 namespace quillon {
 
 enum class StockTurning : int {
-  DealsRows = 0,    // the stock deals rows or cards of its own rule
+  DealsRows = 0,  // the stock deals rows or cards of its own rule
   TurnsToWaste = 1,
 };
 

@@ -18,14 +18,16 @@ class CardMotionTest : public DrawingTest {
   void SetUp() override {
     OpenGame(SpiderGame);
     motion.emplace(table, *graphics,
-                   MotionImages{const_cast<QImage&>(renderer->Surface()), const_cast<QImage&>(renderer->TableBuffer())});
+                   MotionImages{const_cast<QImage&>(renderer->Surface()),
+                                const_cast<QImage&>(renderer->TableBuffer())});
     motion->onSurfaceChanged = [this](const QRect& r) { reported += r; };
     motion->wait = [this](milliseconds d) { waits.push_back(d); };
   }
   // What the window shows where no card moves: TableBuffer at the scroll offset.
   QImage Table() const {
     return renderer->TableBuffer()
-        .copy(0, table.mainGame.Word(word::ScrollOffset), renderer->Surface().width(), renderer->Surface().height())
+        .copy(0, table.mainGame.Word(word::ScrollOffset), renderer->Surface().width(),
+              renderer->Surface().height())
         .convertToFormat(renderer->Surface().format());
   }
   // The surface differs from the table only inside `allowed`.
@@ -84,17 +86,20 @@ TEST_F(CardMotionTest, EveryFrameRestoresWhatTheImageUncoveredAndReportsOnlyTheC
   const CardCode firstCard = CardAt(table.piles.Pile(column), TopIndex(column) - 2);
   const QImage& first = table.cardTable.IsFaceUp(firstCard) ? Face(firstCard) : Back();
   // Right-down, left-up, right-up, left-down, a jump far away, and back onto the piles.
-  const QPoint path[] = {{300, 300}, {307, 311}, {301, 298}, {312, 290}, {305, 296}, {700, 100}, {40, 150}};
+  const QPoint path[] = {{300, 300}, {307, 311}, {301, 298}, {312, 290},
+                         {305, 296}, {700, 100}, {40, 150}};
   for (const QPoint& at : path) {
     reported = QRegion();
     const QImage before = renderer->Surface().copy();
     ASSERT_TRUE(motion->MoveImageTo(at.x(), at.y(), false));
     // Around the image (and its shadow) the window shows the table exactly again.
-    const QRect extent(at, motion->DragImage().size() + QSize(DragShadowOffset + 16, DragShadowOffset + 16));
+    const QRect extent(
+        at, motion->DragImage().size() + QSize(DragShadowOffset + 16, DragShadowOffset + 16));
     EXPECT_TRUE(SameOutside(renderer->Surface(), table0, extent)) << at.x() << "," << at.y();
     // The first card's face shows at the new place.
     const QRect card(at, QSize(CardWidth(), CardHeight()));
-    EXPECT_TRUE(ShowsPicture(renderer->Surface(), card, VisiblePart(column, TopIndex(column) - 2), first));
+    EXPECT_TRUE(
+        ShowsPicture(renderer->Surface(), card, VisiblePart(column, TopIndex(column) - 2), first));
     // Every pixel that changed was reported, and little more than the old and new places.
     const QRect differs = DifferenceBounds(before, renderer->Surface());
     EXPECT_TRUE(differs.isEmpty() || reported.contains(differs));

@@ -45,7 +45,8 @@ class ChooseGameTest : public ::testing::Test {
   }
   std::vector<int> Games() const {
     std::vector<int> games;
-    for (const std::string& line : table_.mainGame.GameCatalogue) games.push_back(CatalogueLineNumber(line));
+    for (const std::string& line : table_.mainGame.GameCatalogue)
+      games.push_back(CatalogueLineNumber(line));
     return games;
   }
   // The game's node under the group node tagged `groupTag`, the group expanded first.
@@ -84,11 +85,13 @@ TEST_F(ChooseGameTest, EveryGameIsListedByNameInItsTypeGroupAndInItsFeatureGroup
   for (int game : Games()) {
     const auto type = FindGameType(GameTypeCode(table_.mainGame, game));
     ASSERT_TRUE(type && type->groupTag != 0) << game << " has a type no group shows";
-    EXPECT_TRUE(InGroup(groups, type->groupTag, game)) << game << " is missing from " << type->caption;
+    EXPECT_TRUE(InGroup(groups, type->groupTag, game))
+        << game << " is missing from " << type->caption;
     const GameClasses classes = lists.Find(game)->classes;
     const std::vector<int> features = FeatureGroupsOf(classes);
     EXPECT_EQ(features.size(), 4u) << game << " lacks a class";
-    for (int tag : features) EXPECT_TRUE(InGroup(groups, tag, game)) << game << " is missing from group " << tag;
+    for (int tag : features)
+      EXPECT_TRUE(InGroup(groups, tag, game)) << game << " is missing from group " << tag;
   }
 }
 
@@ -99,8 +102,8 @@ TEST_F(ChooseGameTest, TheCurrentGameIsSelectedAndInSightInEveryView) {
   auto dialog = Dialog();
   dialog->resize(600, 200);  // a short list, so that the game has to be scrolled to
   dialog->show();
-  for (GameView view : {GameView::AllGames, GameView::GameGroups, GameView::Selected, GameView::Favorites,
-                        GameView::Recents}) {
+  for (GameView view : {GameView::AllGames, GameView::GameGroups, GameView::Selected,
+                        GameView::Favorites, GameView::Recents}) {
     dialog->ShowView(view);
     EXPECT_EQ(dialog->SelectedGame(), FreeCell) << static_cast<int>(view);
     QTreeWidget* tree = dialog->Tree(view);
@@ -137,14 +140,16 @@ TEST_F(ChooseGameTest, RefusalsNameWhatIsWrong) {
   narrow->ActivateOk();
   ASSERT_EQ(messages_.messages.size(), 1u);
   EXPECT_EQ(messages_.messages[0],
-            "Your video card's display is 640x480 pixels.\rYou can't play: Napoleon's Square\rPlease set your "
+            "Your video card's display is 640x480 pixels.\rYou can't play: Napoleon's "
+            "Square\rPlease set your "
             "screen resolution to 800x600 pixels or higher.");
   EXPECT_EQ(narrow->ChosenNumber(), -1);
   // Rules opens the selected game's page; with a group node selected there is no game.
   narrow->ActivateRules();
   EXPECT_EQ(rulesShown_, std::vector<int>{NapoleonsSquare});
   narrow->ShowView(GameView::GameGroups);
-  narrow->Tree(GameView::GameGroups)->setCurrentItem(narrow->Tree(GameView::GameGroups)->topLevelItem(1));
+  narrow->Tree(GameView::GameGroups)
+      ->setCurrentItem(narrow->Tree(GameView::GameGroups)->topLevelItem(1));
   narrow->ActivateRules();
   narrow->ActivateOk();
   EXPECT_EQ(messages_.messages.back(), "Open a game");
@@ -229,7 +234,8 @@ TEST_F(ChooseGameTest, EveryPreviewIsTheGamesOwnLayoutAndIsDrawnWhereItSays) {
   for (const PreviewPiece& piece : painter.Pieces(FreeCell)) {
     if (piece.picture > 52) continue;
     // The top strip of each card shows (the next card covers the rest), and it is no cloth.
-    const QRgb strip = preview.pixel(piece.x + PreviewDrawOffsetX + 12, piece.y + PreviewDrawOffsetY + 2);
+    const QRgb strip =
+        preview.pixel(piece.x + PreviewDrawOffsetX + 12, piece.y + PreviewDrawOffsetY + 2);
     faces += strip != green.pixel(0, 0) ? 1 : 0;
   }
   EXPECT_GE(faces, 48);

@@ -33,7 +33,8 @@ void Tick(TfrmCustomize_Freeware& dialog, const char* name, bool on) {
 
 void ChooseNode(TfrmCustomize_Freeware& dialog, const char* tree, const char* caption) {
   QTreeWidget* t = Widget<QTreeWidget>(dialog, tree);
-  const auto found = t->findItems(QString::fromLatin1(caption), Qt::MatchExactly | Qt::MatchRecursive);
+  const auto found =
+      t->findItems(QString::fromLatin1(caption), Qt::MatchExactly | Qt::MatchRecursive);
   ASSERT_EQ(found.size(), 1) << caption;
   t->setCurrentItem(found.front());
 }
@@ -71,7 +72,8 @@ std::string FileText(const std::filesystem::path& path) {
 // Every character of the parameter block.
 std::string WholeBlock(const Table& table) {
   std::string text;
-  for (int position = 1; position <= 750; ++position) text += table.parameterBlock.ReadParameter(position, 1) + "|";
+  for (int position = 1; position <= 750; ++position)
+    text += table.parameterBlock.ReadParameter(position, 1) + "|";
   return text;
 }
 
@@ -183,7 +185,8 @@ TEST_F(CustomizeTest, CancelAfterBrowsingLeavesSettingsAndTableAsTheyWere) {
 TEST_F(CustomizeTest, TheColourDialogsColourAndThenTheDefaultClothAreStoredAsChosen) {
   ASSERT_TRUE(Start());
   colour_ = 0x0000FF;  // red as a colour value: blue, green and red bytes from the top
-  Customize([](TfrmCustomize_Freeware& d) { ChooseNode(d, "trvBackgrounds", "Choose a color..."); }, true);
+  Customize([](TfrmCustomize_Freeware& d) { ChooseNode(d, "trvBackgrounds", "Choose a color..."); },
+            true);
   EXPECT_EQ(T().Read(pos::BackgroundColour), "255");
   EXPECT_EQ(T().Read(pos::BackgroundDefault), "N");
   EXPECT_EQ(T().Read(pos::BackgroundFixedColour), "0");
@@ -194,7 +197,8 @@ TEST_F(CustomizeTest, TheColourDialogsColourAndThenTheDefaultClothAreStoredAsCho
 
   Customize([](TfrmCustomize_Freeware& d) { ChooseNode(d, "trvBackgrounds", "Teal"); }, true);
   EXPECT_EQ(T().Read(pos::BackgroundFixedColour), "8421376");
-  Customize([](TfrmCustomize_Freeware& d) { ChooseNode(d, "trvBackgrounds", "Standard green"); }, true);
+  Customize([](TfrmCustomize_Freeware& d) { ChooseNode(d, "trvBackgrounds", "Standard green"); },
+            true);
   EXPECT_EQ(T().Read(pos::BackgroundPicture), "0");
   EXPECT_EQ(T().Read(pos::BackgroundDefault), "Y");
   EXPECT_EQ(T().Read(pos::BackgroundFixedColour), "0");
@@ -207,10 +211,12 @@ TEST_F(CustomizeTest, APlayerWhoChoseASizeBeforeKeepsItAndANewPlayerGetsFittedCa
   ASSERT_TRUE(Start());
   EXPECT_FALSE(form_->Cards().FittedSize());
   EXPECT_EQ(form_->Cards().CardWidth(), 59);
-  Customize([](TfrmCustomize_Freeware& d) {
-    EXPECT_EQ(Widget<QComboBox>(d, "cmbCardSize")->currentText(), "Medium");
-    ChooseSize(d, "Fit to the window");
-  }, true);
+  Customize(
+      [](TfrmCustomize_Freeware& d) {
+        EXPECT_EQ(Widget<QComboBox>(d, "cmbCardSize")->currentText(), "Medium");
+        ChooseSize(d, "Fit to the window");
+      },
+      true);
   EXPECT_EQ(Stored("Preference", "Fit_Cards_To_Window"), "Y");
   EXPECT_TRUE(form_->Cards().FittedSize());
 }
@@ -246,7 +252,8 @@ TEST_F(CustomizeTest, EveryBackBackgroundAndCardSetCanBeChosenAndDraws) {
           leaf->treeWidget()->setCurrentItem(leaf);
           const QImage sample = d.DeckSample();
           // The card lies at (35, 20): its middle is no cloth.
-          EXPECT_NE(sample.pixel(70, 68), d.BackgroundSample().pixel(70, 68)) << leaf->text(0).toStdString();
+          EXPECT_NE(sample.pixel(70, 68), d.BackgroundSample().pixel(70, 68))
+              << leaf->text(0).toStdString();
           EXPECT_NE(sample, previous) << leaf->text(0).toStdString();
           previous = sample;
         }
@@ -267,9 +274,11 @@ TEST_F(CustomizeTest, EveryBackBackgroundAndCardSetCanBeChosenAndDraws) {
           const QRect ace((sample.width() - 131) / 2, (sample.height() - 136) / 2, 30, 96);
           int covered = 0;
           for (int y = ace.top(); y <= ace.bottom(); ++y) {
-            for (int x = ace.left(); x <= ace.right(); ++x) covered += sample.pixel(x, y) != cloth.pixel(x, y) ? 1 : 0;
+            for (int x = ace.left(); x <= ace.right(); ++x)
+              covered += sample.pixel(x, y) != cloth.pixel(x, y) ? 1 : 0;
           }
-          EXPECT_GT(covered, ace.width() * ace.height() * 9 / 10) << list->item(row)->text().toStdString();
+          EXPECT_GT(covered, ace.width() * ace.height() * 9 / 10)
+              << list->item(row)->text().toStdString();
         }
       },
       false);
@@ -279,15 +288,23 @@ TEST_F(CustomizeTest, EveryBackBackgroundAndCardSetCanBeChosenAndDraws) {
   EXPECT_GE(sets.size(), 6u);
 
   for (const QString& back : backs) {
-    Customize([&](TfrmCustomize_Freeware& d) { ChooseNode(d, "trvDecks", back.toLatin1().constData()); }, true);
+    Customize(
+        [&](TfrmCustomize_Freeware& d) { ChooseNode(d, "trvDecks", back.toLatin1().constData()); },
+        true);
     EXPECT_FALSE(form_->Cards().Images().back.isNull()) << back.toStdString();
-    EXPECT_EQ(form_->Cards().Images().back.width(), form_->Cards().CardWidth()) << back.toStdString();
+    EXPECT_EQ(form_->Cards().Images().back.width(), form_->Cards().CardWidth())
+        << back.toStdString();
   }
   QRgb lastCloth = 0;
   for (const QString& background : backgrounds) {
     if (background == "Choose a color...") continue;
-    Customize([&](TfrmCustomize_Freeware& d) { ChooseNode(d, "trvBackgrounds", background.toLatin1().constData()); }, true);
-    EXPECT_EQ(ChooseBackground(T()).kind == DefaultBackground, background == "Standard green") << background.toStdString();
+    Customize(
+        [&](TfrmCustomize_Freeware& d) {
+          ChooseNode(d, "trvBackgrounds", background.toLatin1().constData());
+        },
+        true);
+    EXPECT_EQ(ChooseBackground(T()).kind == DefaultBackground, background == "Standard green")
+        << background.toStdString();
     const QImage cloth = form_->Renderer()->BackgroundBuffer().copy(0, 0, 64, 64);
     EXPECT_NE(cloth.pixel(40, 40), lastCloth) << background.toStdString();
     lastCloth = cloth.pixel(40, 40);

@@ -23,9 +23,11 @@ class CustomizeEndToEnd : public EndToEnd {
     auto expected = std::make_unique<ExpectedTable>();
     BuildExpected(*expected, report, CfgPath());
     const PilePoint stock = PileBase(expected->table, {PileGroup::Stock, StockIndex});
-    stockMiddle_ = report.origin + QPoint(stock.x + expected->card.width / 2, stock.y + expected->card.height / 2);
+    stockMiddle_ = report.origin +
+                   QPoint(stock.x + expected->card.width / 2, stock.y + expected->card.height / 2);
     // Between the stock and the first foundation, in the upper part (the fade darkens the rest).
-    cloth_ = report.origin + QPoint(stock.x + expected->card.width + 30, stock.y + expected->card.height / 2);
+    cloth_ = report.origin +
+             QPoint(stock.x + expected->card.width + 30, stock.y + expected->card.height / 2);
   }
   QPoint stockMiddle_;
   QPoint cloth_;
@@ -37,7 +39,9 @@ TEST_F(CustomizeEndToEnd, AnotherBackAndBackgroundShowAtOnceAndAfterARestart) {
   const auto report = ReadReport(ReportPath());
   ASSERT_TRUE(report);
   FindProbes(*report);
-  const QImage before = Screenshot("customize-before.png", QPoint(report->origin.x() + 2, report->origin.y() + report->area.top + 2));
+  const QImage before =
+      Screenshot("customize-before.png",
+                 QPoint(report->origin.x() + 2, report->origin.y() + report->area.top + 2));
   ASSERT_FALSE(before.isNull());
   // The standard back is blue; the last back of the tree is a cream one.
   const auto cream = [](QRgb pixel) { return qRed(pixel) > qBlue(pixel) + 30; };
@@ -45,7 +49,11 @@ TEST_F(CustomizeEndToEnd, AnotherBackAndBackgroundShowAtOnceAndAfterARestart) {
 
   XDoTool({"windowfocus", "--sync", window_});
   XDoTool({"key", "ctrl+u"});
-  ASSERT_TRUE(WaitFor([&] { return XDoTool({"search", "--onlyvisible", "--name", "Customize"}).exitCode == 0; }, 10s))
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        return XDoTool({"search", "--onlyvisible", "--name", "Customize"}).exitCode == 0;
+      },
+      10s))
       << "the customize dialog did not open";
   // The last back of the tree and the last background, then OK.
   XDoTool({"key", "alt+d", "End"});
@@ -105,7 +113,8 @@ TEST_F(EndToEnd, ASmallWindowShowsAllTenColumnsOfSpiderWithFittedCards) {
   XDoTool({"windowsize", "--sync", window_, "640", "480"});
   // "X=50", "Y=50", ... one per line.
   QRect window(0, 0, 640, 480);
-  for (const QString& line : XDoTool({"getwindowgeometry", "--shell", window_}).output.split('\n')) {
+  for (const QString& line :
+       XDoTool({"getwindowgeometry", "--shell", window_}).output.split('\n')) {
     if (line.startsWith("X=")) window.moveLeft(line.mid(2).toInt());
     if (line.startsWith("Y=")) window.moveTop(line.mid(2).toInt());
   }

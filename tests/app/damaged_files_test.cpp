@@ -21,12 +21,15 @@ class DamagedFiles : public EndToEnd {
     const QDir built(QFileInfo(QUILLON_EXECUTABLE).absolutePath());
     const QStringList files = {"quillon", "GAMES.DAT", "SOL.RGF", "solp.dat", "credits.tsv"};
     for (const QString& name : files) {
-      if (built.exists(name)) ASSERT_TRUE(QFile::copy(built.filePath(name), copy_->filePath(name))) << name.toStdString();
+      if (built.exists(name))
+        ASSERT_TRUE(QFile::copy(built.filePath(name), copy_->filePath(name))) << name.toStdString();
     }
-    for (const QString& folder : {QStringLiteral("plus"), QStringLiteral("help"), QStringLiteral("backs")}) {
+    for (const QString& folder :
+         {QStringLiteral("plus"), QStringLiteral("help"), QStringLiteral("backs")}) {
       QDir(copy_->path()).mkpath(folder);
       for (const QString& name : QDir(built.filePath(folder)).entryList(QDir::Files)) {
-        ASSERT_TRUE(QFile::copy(built.filePath(folder + "/" + name), copy_->filePath(folder + "/" + name)));
+        ASSERT_TRUE(
+            QFile::copy(built.filePath(folder + "/" + name), copy_->filePath(folder + "/" + name)));
       }
     }
     QFile::setPermissions(copy_->filePath("quillon"), QFile::permissions(QUILLON_EXECUTABLE));
@@ -109,7 +112,8 @@ TEST_F(DamagedFiles, ADamagedAddOnLibraryOrSettingsFileStillDealsAGame) {
   QFile cfg(QString::fromStdString(CfgPath().string()));
   ASSERT_TRUE(cfg.open(QIODevice::WriteOnly | QIODevice::Truncate));
   QByteArray garbage(5000, '\0');
-  for (qsizetype i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 131 + 7) % 256);
+  for (qsizetype i = 0; i < garbage.size(); ++i)
+    garbage[i] = static_cast<char>((i * 131 + 7) % 256);
   cfg.write(garbage);
   cfg.close();
   LaunchProgram();

@@ -24,11 +24,12 @@ struct PileOnScreen {
   QRect occupied;  // all that its cards, edges or marker may cover
   bool hasCards;
   bool topFaceUp;
-  bool spreads;    // a tableau column: its cards run down from the base, which never moves
+  bool spreads;  // a tableau column: its cards run down from the base, which never moves
 };
 
 // Every pile the layout puts on the table; empty ones show their marker.
-std::vector<PileOnScreen> PilesOnTable(const ExpectedTable& expected, QPoint origin, const QImage& shot) {
+std::vector<PileOnScreen> PilesOnTable(const ExpectedTable& expected, QPoint origin,
+                                       const QImage& shot) {
   const Table& t = expected.table;
   const int cw = expected.card.width;
   const int ch = expected.card.height;
@@ -36,8 +37,11 @@ std::vector<PileOnScreen> PilesOnTable(const ExpectedTable& expected, QPoint ori
   auto add = [&](PileGroup group, int i, int left, int top) {
     if (left < OffTableLimit || top < OffTableLimit) return;
     const PileString& cards = t.piles.Pile({group, i});
-    PileOnScreen pile{QRect(origin.x() + left, origin.y() + top, cw, ch), {}, !cards.empty(),
-                      !cards.empty() && t.cardTable.IsFaceUp(TopCode(cards)), group == PileGroup::Tableau};
+    PileOnScreen pile{QRect(origin.x() + left, origin.y() + top, cw, ch),
+                      {},
+                      !cards.empty(),
+                      !cards.empty() && t.cardTable.IsFaceUp(TopCode(cards)),
+                      group == PileGroup::Tableau};
     // A thick pile's cards stand on their edges, a few pixels off the base in any direction.
     pile.occupied = pile.base.adjusted(-22, -22, 22, 22);
     if (pile.spreads && pile.hasCards) {
@@ -54,7 +58,8 @@ std::vector<PileOnScreen> PilesOnTable(const ExpectedTable& expected, QPoint ori
   const int columns = t.Param(gp::TableauColumns);
   const int reserves = t.Param(gp::Reserves);
   for (int i = 0; i < StockPileCount; ++i) add(PileGroup::Stock, i, g.StockLeft(i), g.StockTop(i));
-  for (int i = 0; i < foundations; ++i) add(PileGroup::Foundation, i, g.FoundationLeft(i), g.FoundationTop(i));
+  for (int i = 0; i < foundations; ++i)
+    add(PileGroup::Foundation, i, g.FoundationLeft(i), g.FoundationTop(i));
   for (int i = 0; i < reserves; ++i) add(PileGroup::Reserve, i, g.ReserveLeft(i), g.ReserveTop(i));
   for (int i = 0; i < columns; ++i) add(PileGroup::Tableau, i, g.TableauLeft(i), g.TableauTop(i));
   return piles;
@@ -67,7 +72,8 @@ bool Covered(const std::vector<PileOnScreen>& piles, QPoint point) {
   return false;
 }
 
-void CheckTableDrawnWhereTheLayoutSays(const QImage& shot, const Report& report, const ExpectedTable& expected) {
+void CheckTableDrawnWhereTheLayoutSays(const QImage& shot, const Report& report,
+                                       const ExpectedTable& expected) {
   ASSERT_FALSE(shot.isNull());
   const std::vector<PileOnScreen> piles = PilesOnTable(expected, report.origin, shot);
   ASSERT_FALSE(piles.empty());
@@ -94,10 +100,12 @@ void CheckTableDrawnWhereTheLayoutSays(const QImage& shot, const Report& report,
     if (freeOfOthers(above)) {
       EXPECT_TRUE(IsGreen(shot.pixel(above))) << "card above " << pile.base.y();
     }
-    EXPECT_FALSE(IsGreen(shot.pixel(pile.base.left() + 2, centre.y()))) << "no card edge at " << pile.base.x();
+    EXPECT_FALSE(IsGreen(shot.pixel(pile.base.left() + 2, centre.y())))
+        << "no card edge at " << pile.base.x();
     if (pile.topFaceUp) {
       const int bottom = pile.occupied.bottom() - 2;
-      const QRect top(pile.base.left(), bottom - expected.card.height + 1, expected.card.width, expected.card.height);
+      const QRect top(pile.base.left(), bottom - expected.card.height + 1, expected.card.width,
+                      expected.card.height);
       EXPECT_TRUE(LooksLikeAFace(shot, top)) << "no face at " << top.x() << "," << top.y();
       ++faces;
     }
@@ -105,7 +113,8 @@ void CheckTableDrawnWhereTheLayoutSays(const QImage& shot, const Report& report,
   EXPECT_GT(columns, 0);
   EXPECT_GT(faces, 0);
   // The green cloth everywhere else in the upper part of the table (the fade darkens the rest).
-  const int clothBottom = report.origin.y() + report.area.top + (report.area.bottom - report.area.top) * 6 / 10;
+  const int clothBottom =
+      report.origin.y() + report.area.top + (report.area.bottom - report.area.top) * 6 / 10;
   int probes = 0;
   for (int y = report.origin.y() + report.area.top + 4; y < clothBottom; y += 24) {
     for (int x = report.origin.x() + 4; x < report.origin.x() + report.area.width - 4; x += 24) {
@@ -183,15 +192,18 @@ TEST_F(EndToEnd, AGameClosedMidwayComesBackWithItsMovesAndUndoesToTheDeal) {
   ASSERT_TRUE(SavedGameReader(saved).Ok());
 
   StartProgram();
-  EXPECT_TRUE(WaitFor([&] { return GrabScreen(table) == played; }, 5s)) << "the table differs after the restart";
+  EXPECT_TRUE(WaitFor([&] { return GrabScreen(table) == played; }, 5s))
+      << "the table differs after the restart";
   Screenshot("resume-resumed.png", corner);
   XDoTool({"windowfocus", "--sync", window_});
   for (int i = 0; i < 3; ++i) XDoTool({"key", "ctrl+z"});
-  EXPECT_TRUE(WaitFor([&] { return GrabScreen(table) == dealt; }, 5s)) << "undo did not lead back to the deal";
+  EXPECT_TRUE(WaitFor([&] { return GrabScreen(table) == dealt; }, 5s))
+      << "undo did not lead back to the deal";
   Screenshot("resume-undone.png", corner);
   // A new deal gives the resumed game up: it is counted now, once.
   XDoTool({"key", "F2"});
-  EXPECT_TRUE(WaitFor([&] { return ReadGameCounters(data, Klondike, "Player 1").played == 1; }, 5s));
+  EXPECT_TRUE(
+      WaitFor([&] { return ReadGameCounters(data, Klondike, "Player 1").played == 1; }, 5s));
   CloseThroughTheMenu();
   EXPECT_EQ(ReadGameCounters(data, Klondike, "Player 1").played, 1);
 }

@@ -50,7 +50,8 @@ TEST_F(EndToEnd, AFirstStartAsksForThePlayersOnceThenFreeCellIsChosenByKeyboard)
       },
       10s))
       << "typing the name never selected FreeCell";
-  const QImage shot = ScreenshotNow(QString(QUILLON_ARTIFACT_DIR) + "/first-start-chooser-freecell.png");
+  const QImage shot =
+      ScreenshotNow(QString(QUILLON_ARTIFACT_DIR) + "/first-start-chooser-freecell.png");
   ASSERT_FALSE(shot.isNull());
 
   // The preview shows FreeCell's own layout: a card wherever the layout puts one, cloth below.
@@ -63,7 +64,8 @@ TEST_F(EndToEnd, AFirstStartAsksForThePlayersOnceThenFreeCellIsChosenByKeyboard)
   for (const PreviewPiece& piece : PreviewPiecesOf(laid)) {
     if (piece.picture > 52) continue;
     ++cards;
-    const QPoint strip = box + QPoint(piece.x + PreviewDrawOffsetX + MiniWidth / 2, piece.y + PreviewDrawOffsetY + 2);
+    const QPoint strip = box + QPoint(piece.x + PreviewDrawOffsetX + MiniWidth / 2,
+                                      piece.y + PreviewDrawOffsetY + 2);
     shown += IsGreen(shot.pixel(strip)) ? 0 : 1;
     lowest = std::max(lowest, piece.y + PreviewDrawOffsetY + MiniHeight);
   }
@@ -71,11 +73,13 @@ TEST_F(EndToEnd, AFirstStartAsksForThePlayersOnceThenFreeCellIsChosenByKeyboard)
   EXPECT_EQ(shown, cards) << "cards of the preview are not where FreeCell's layout puts them";
   ASSERT_LT(lowest + 10, PreviewBoxHeight);
   for (int x = 10; x < PreviewBoxWidth - 10; x += 20) {
-    EXPECT_TRUE(IsGreen(shot.pixel(box + QPoint(x, lowest + 10)))) << "no cloth below the columns at " << x;
+    EXPECT_TRUE(IsGreen(shot.pixel(box + QPoint(x, lowest + 10))))
+        << "no cloth below the columns at " << x;
   }
 
   KeysTo(chooser, {"alt+r"});
-  EXPECT_FALSE(WaitForWindow("^Quillon 2004 Help - FreeCell$", 10s).isEmpty()) << "Rules did not open FreeCell's page";
+  EXPECT_FALSE(WaitForWindow("^Quillon 2004 Help - FreeCell$", 10s).isEmpty())
+      << "Rules did not open FreeCell's page";
   ScreenshotNow(QString(QUILLON_ARTIFACT_DIR) + "/first-start-rules.png");
 
   KeysTo(chooser, {"Return"});

@@ -15,15 +15,15 @@
 #include "core/text.h"
 #include "deal/deal_number.h"
 #include "engine/pile_geometry.h"
-#include "saved_deal.h"
-#include "store/keyed_lines.h"
-#include "store/replacement_file.h"
-#include "store/statistics_reader.h"
 #include "engine/scoring.h"
 #include "freecell_solver.h"
 #include "program_under_xvfb.h"
+#include "saved_deal.h"
+#include "store/keyed_lines.h"
 #include "store/profile_file.h"
+#include "store/replacement_file.h"
 #include "store/settings_keys.h"
+#include "store/statistics_reader.h"
 
 namespace quillon {
 namespace {
@@ -53,7 +53,8 @@ void ConfigureDeal(const std::filesystem::path& cfg) {
       {"Preference", "UserDefault", "Player 1"},
       {"Parameters", "Players_Names_V01", "Y"},
   }));
-  ASSERT_TRUE(test::WriteSavedDeal(QUILLON_OUTPUT_DIR, cfg.parent_path(), FreeCellGame, FreeCellDeal));
+  ASSERT_TRUE(
+      test::WriteSavedDeal(QUILLON_OUTPUT_DIR, cfg.parent_path(), FreeCellGame, FreeCellDeal));
 }
 
 // The column or cell whose top card is `card`.
@@ -77,7 +78,8 @@ std::optional<PileRef> FoundationFor(const Table& t, CardCode card) {
       if (!empty) empty = PileRef{PileGroup::Foundation, i};
       continue;
     }
-    if (CardSuit(TopCode(pile)) == CardSuit(card) && CardRank(TopCode(pile)) + 1 == CardRank(card)) {
+    if (CardSuit(TopCode(pile)) == CardSuit(card) &&
+        CardRank(TopCode(pile)) + 1 == CardRank(card)) {
       return PileRef{PileGroup::Foundation, i};
     }
   }
@@ -98,17 +100,20 @@ class FreeCellThroughTheWindow : public EndToEnd {
     const Table& t = twin.table;
     const int fromCount = CardCount(t.piles.Pile(from));
     const PilePoint card = CardPosition(t, from, fromCount - 1, twin.card.width, twin.card.height);
-    const PilePoint place = CardPosition(t, to, CardCount(t.piles.Pile(to)), twin.card.width, twin.card.height);
+    const PilePoint place =
+        CardPosition(t, to, CardCount(t.piles.Pile(to)), twin.card.width, twin.card.height);
     const PilePoint press{card.x + twin.card.width / 2, card.y + twin.card.height / 2};
     const PilePoint release{place.x + twin.card.width / 2, place.y + twin.card.height / 2};
     AvoidDoubleClick(press);
     QStringList arguments = {"mousemove", QString::number(origin.x() + press.x),
                              QString::number(origin.y() + press.y), "mousedown", "1"};
     for (int step = 1; step <= DragSteps; ++step) {
-      arguments << "mousemove" << QString::number(origin.x() + press.x + (release.x - press.x) * step / DragSteps)
+      arguments << "mousemove"
+                << QString::number(origin.x() + press.x + (release.x - press.x) * step / DragSteps)
                 << QString::number(origin.y() + press.y + (release.y - press.y) * step / DragSteps);
     }
-    arguments << "mouseup" << "1";
+    arguments << "mouseup"
+              << "1";
     EXPECT_EQ(XDoTool(arguments).exitCode, 0) << "xdotool failed";
     twin.input.TablePress(PointerButton::Left, press.x, press.y);
     for (int step = 1; step <= DragSteps; ++step) {
@@ -121,8 +126,10 @@ class FreeCellThroughTheWindow : public EndToEnd {
 
   void AvoidDoubleClick(PilePoint press) {
     const auto now = std::chrono::steady_clock::now();
-    const bool near = std::abs(press.x - lastPress_.x) + std::abs(press.y - lastPress_.y) < DoubleClickDistance;
-    if (near && now - lastPressAt_ < DoubleClickGap) std::this_thread::sleep_for(DoubleClickGap - (now - lastPressAt_));
+    const bool near =
+        std::abs(press.x - lastPress_.x) + std::abs(press.y - lastPress_.y) < DoubleClickDistance;
+    if (near && now - lastPressAt_ < DoubleClickGap)
+      std::this_thread::sleep_for(DoubleClickGap - (now - lastPressAt_));
     lastPress_ = press;
     lastPressAt_ = std::chrono::steady_clock::now();
   }
@@ -168,9 +175,11 @@ TEST_F(FreeCellThroughTheWindow, IsWonByRealDrags) {
     const QRect landed = CardRectOnScreen(*twin, origin, *to, toCount);
     const QImage before = GrabScreen(landed);
     ASSERT_FALSE(before.isNull()) << "the screen cannot be read";
-    ASSERT_TRUE(Drag(*twin, origin, *from, *to)) << "move " << n << ": the twin refused card " << move.card;
-    ASSERT_TRUE(ShowsChangeAt(landed, before)) << "move " << n << ": card " << move.card << " never showed at "
-                                             << landed.x() << "," << landed.y();
+    ASSERT_TRUE(Drag(*twin, origin, *from, *to))
+        << "move " << n << ": the twin refused card " << move.card;
+    ASSERT_TRUE(ShowsChangeAt(landed, before))
+        << "move " << n << ": card " << move.card << " never showed at " << landed.x() << ","
+        << landed.y();
   }
   ASSERT_TRUE(IsGameWon(twin->table));
   // After the win the next game is chosen: the dialog opens over the table.
@@ -192,21 +201,26 @@ TEST_F(FreeCellThroughTheWindow, IsWonByRealDrags) {
   // markers where the columns and the cells were.
   for (int i = 0; i < twin->table.Param(gp::Foundations); ++i) {
     const PileRef foundation{PileGroup::Foundation, i};
-    const QRect top = CardRectOnScreen(*twin, origin, foundation, CardCount(twin->table.piles.Pile(foundation)) - 1);
+    const QRect top = CardRectOnScreen(*twin, origin, foundation,
+                                       CardCount(twin->table.piles.Pile(foundation)) - 1);
     EXPECT_TRUE(LooksLikeAFace(shot, top)) << "no card on foundation " << i;
   }
   for (PileGroup group : {PileGroup::Tableau, PileGroup::Reserve}) {
-    const int count = twin->table.Param(group == PileGroup::Tableau ? gp::TableauColumns : gp::Reserves);
+    const int count =
+        twin->table.Param(group == PileGroup::Tableau ? gp::TableauColumns : gp::Reserves);
     for (int i = 0; i < count; ++i) {
       QRect base = CardRectOnScreen(*twin, origin, {group, i}, 0);
-      base.setBottom(std::min(base.bottom(), dialogTop - 1));  // the part the dialog leaves in sight
-      EXPECT_FALSE(LooksLikeAFace(shot, base)) << "a card is left at " << base.x() << "," << base.y();
+      base.setBottom(
+          std::min(base.bottom(), dialogTop - 1));  // the part the dialog leaves in sight
+      EXPECT_FALSE(LooksLikeAFace(shot, base))
+          << "a card is left at " << base.x() << "," << base.y();
     }
   }
 
   // The win is in the statistics: counters, one log line, a best score.
   const std::filesystem::path data = CfgPath().parent_path();
-  ASSERT_TRUE(WaitFor([&] { return ReadGameCounters(data, FreeCellGame, "Player 1").won == 1; }, 5s));
+  ASSERT_TRUE(
+      WaitFor([&] { return ReadGameCounters(data, FreeCellGame, "Player 1").won == 1; }, 5s));
   const GameCounters counters = ReadGameCounters(data, FreeCellGame, "Player 1");
   EXPECT_EQ(counters.played, 1);
   EXPECT_EQ(counters.streak, 1);

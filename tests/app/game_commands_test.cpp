@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       QuitCase{"SettingNNeverAsks", false, "N", true, false, false, false, true},
                       QuitCase{"InProgressOk", false, "Y", true, false, true, true, true},
                       QuitCase{"InProgressCancel", false, "Y", true, false, false, true, false},
-                      QuitCase{"EndCheckPendingDoesNotAsk", false, "Y", true, true, false, false, true},
+                      QuitCase{"EndCheckPendingDoesNotAsk", false, "Y", true, true, false, false,
+                               true},
                       QuitCase{"NoGameDoesNotAsk", false, "Y", false, false, false, false, true}),
     CaseName);
 
@@ -69,7 +70,12 @@ TEST(ConfirmQuitGame, AsksTheCallersQuestion) {
   table.stateFlags.Set(GameInProgress, 1);
   std::string asked;
   ConfirmQuitGame(
-      table, [&](const std::string& q) { asked = q; return true; }, "Start again?");
+      table,
+      [&](const std::string& q) {
+        asked = q;
+        return true;
+      },
+      "Start again?");
   EXPECT_EQ(asked, "Start again?");
 }
 

@@ -36,7 +36,8 @@ class MainWindowTest : public ::testing::Test {
     if (!animateDeal_) Profile().WriteString("Preference", "Deal_Animation", "N");
     // The offscreen screen is 800 x 600: the card size notices would wait for an answer.
     ProfileFile profile = Profile();
-    for (std::string_view key : {advice::CardsMedium640x480, advice::CardsMedium800x600}) SilenceAdvice(profile, key);
+    for (std::string_view key : {advice::CardsMedium640x480, advice::CardsMedium800x600})
+      SilenceAdvice(profile, key);
     MainWindowSetup setup;
     setup.program = ProgramFolder::At(program);
     setup.dataFolder = DataFolder();
@@ -89,7 +90,8 @@ class MainWindowTest : public ::testing::Test {
   }
   int CardsOnTable() {
     int cards = 0;
-    for (PileGroup group : {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}) {
+    for (PileGroup group :
+         {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}) {
       for (const PileString& pile : T().piles.List(group)) cards += CardCount(pile);
     }
     return cards;
@@ -105,12 +107,12 @@ class MainWindowTest : public ::testing::Test {
   std::optional<ChosenGame> choice_ = ChosenGame{18, "Spider"};
   int choosings_ = 0;
   int playersAsked_ = 0;
-  std::vector<std::string> typedDeals_;  // what "Select a game number" is given, one entry at a time
+  std::vector<std::string>
+      typedDeals_;  // what "Select a game number" is given, one entry at a time
   // What the customize dialog does when a command opens it; empty: Cancel.
   std::function<int(TfrmCustomize_Freeware&)> customize_;
   int customizeRuns_ = 0;
   std::optional<long long> colour_;  // the colour dialog's answer
 };
-
 
 }  // namespace quillon

@@ -6,34 +6,34 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QKeySequence>
 #include <QKeyEvent>
-#include <QMouseEvent>
+#include <QKeySequence>
 #include <QMenuBar>
-#include <QWheelEvent>
-#include <QStatusBar>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <sstream>
+#include <thread>
 
 #include "core/card_size.h"
 #include "core/pile_string.h"
+#include "engine/history_commands.h"
 #include "engine/pile_geometry.h"
+#include "engine/saved_game.h"
 #include "games/game_catalogue.h"
 #include "main_window_fixture.h"
 #include "modal_box_answerer.h"
-#include "engine/history_commands.h"
-#include "engine/saved_game.h"
 #include "platform/event_wait.h"
-#include "store/statistics_reader.h"
-#include "ui/statistics_dialog.h"
 #include "saved_deal.h"
 #include "store/advice.h"
+#include "store/statistics_reader.h"
 #include "tools/deal/deal_tool.h"
+#include "ui/statistics_dialog.h"
 
 namespace quillon {
 namespace {
@@ -217,8 +217,8 @@ TEST_F(MainWindowTest, TheWheelScrollsATableTallerThanTheWindow) {
   ASSERT_GT(bar->maximum(), 0) << "the dealt columns reach below a short window";
   const int top = T().mainGame.TableauTop(0);
   QWidget* surface = form_->TableSurfaceWidget();
-  QWheelEvent down(QPointF(10, 10), surface->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120), Qt::NoButton,
-                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent down(QPointF(10, 10), surface->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(surface, &down);
   const int scrolled = bar->value();
   EXPECT_GT(scrolled, 0);
@@ -313,8 +313,8 @@ TEST_F(MainWindowTest, AGameNumberDealsExactlyThatDealAndAnythingElseIsRefused) 
   EXPECT_EQ(answerer.texts[0].toStdString(), "A game number has exactly 13 digits, each 0 to 9.");
   EXPECT_EQ(Deal(), "0000000197975");
   std::ostringstream dumped, errors;
-  ASSERT_EQ(RunDealTool({"--catalogue", std::string(QUILLON_OUTPUT_DIR) + "/GAMES.DAT", "--game", "18", "--deal",
-                         "0000000197975"},
+  ASSERT_EQ(RunDealTool({"--catalogue", std::string(QUILLON_OUTPUT_DIR) + "/GAMES.DAT", "--game",
+                         "18", "--deal", "0000000197975"},
                         dumped, errors),
             0);
   EXPECT_EQ(DumpPiles(T()), dumped.str());
@@ -402,7 +402,8 @@ class WindowPlayTest : public MainWindowTest {
   }
   void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
     QWidget* widget = form_->TableSurfaceWidget();
-    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
   }
   // Press on the card, move the pointer there in a few steps, release.
@@ -424,7 +425,8 @@ class WindowPlayTest : public MainWindowTest {
   }
   std::vector<std::string> Piles() {
     std::vector<std::string> piles;
-    for (PileGroup group : {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}) {
+    for (PileGroup group :
+         {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}) {
       for (const PileString& pile : T().piles.List(group)) piles.push_back(pile);
     }
     return piles;
@@ -434,8 +436,8 @@ class WindowPlayTest : public MainWindowTest {
   bool SurfaceShowsTheTable() {
     const TableRenderer& renderer = *form_->Renderer();
     const QImage shown = renderer.TableBuffer()
-                             .copy(0, T().mainGame.Word(word::ScrollOffset), renderer.Surface().width(),
-                                   renderer.Surface().height())
+                             .copy(0, T().mainGame.Word(word::ScrollOffset),
+                                   renderer.Surface().width(), renderer.Surface().height())
                              .convertToFormat(renderer.Surface().format());
     return shown == renderer.Surface();
   }
@@ -603,7 +605,8 @@ class StatisticsWindowTest : public MainWindowTest {
   GameCounters Counters(int game) { return ReadGameCounters(DataFolder(), game, "Player 1"); }
   bool StartKeptFreeCell() {
     Profile().WriteString("Preference", "Game", std::to_string(FreeCell));
-    return test::WriteSavedDeal(QUILLON_OUTPUT_DIR, DataFolder(), FreeCell, 1234567890123) && Start();
+    return test::WriteSavedDeal(QUILLON_OUTPUT_DIR, DataFolder(), FreeCell, 1234567890123) &&
+           Start();
   }
 };
 
@@ -616,7 +619,8 @@ TEST_F(StatisticsWindowTest, GamesGivenUpAreRecordedAsLostAndUntouchedDealsAreNo
   MakeAMove();
   const long long score = std::atoll(T().Read(pos::Score).c_str());
   form_->NewGameCommand();
-  EXPECT_EQ(Counters(Spider), (GameCounters{1, 0, -1, 0, 1, 0, Counters(Spider).totalSeconds, score}));
+  EXPECT_EQ(Counters(Spider),
+            (GameCounters{1, 0, -1, 0, 1, 0, Counters(Spider).totalSeconds, score}));
   MakeAMove();
   choice_ = ChosenGame{0, GameName(T().mainGame, 0)};
   form_->OpenGameCommand();
@@ -629,7 +633,8 @@ TEST_F(StatisticsWindowTest, GamesGivenUpAreRecordedAsLostAndUntouchedDealsAreNo
 }
 
 TEST_F(StatisticsWindowTest, DisabledStatisticsRecordNothing) {
-  Profile().WriteEntries({{"Preference", "Disable_Statistics", "Y"}, {"Preference", "Resume_Game", "N"}});
+  Profile().WriteEntries(
+      {{"Preference", "Disable_Statistics", "Y"}, {"Preference", "Resume_Game", "N"}});
   ASSERT_TRUE(Start());
   MakeAMove();
   form_->NewGameCommand();
@@ -649,7 +654,8 @@ TEST_F(StatisticsWindowTest, TheDialogShowsTheFilesAndResetsThem) {
   FinishedGame game;
   game.game = Spider;
   game.player = "Player 1";
-  for (const auto& [won, score, seconds] : {std::tuple{true, 900, 600}, std::tuple{false, -50, 100}, std::tuple{true, 700, 450}}) {
+  for (const auto& [won, score, seconds] :
+       {std::tuple{true, 900, 600}, std::tuple{false, -50, 100}, std::tuple{true, 700, 450}}) {
     game.won = won;
     game.score = score;
     game.seconds = seconds;
@@ -658,13 +664,15 @@ TEST_F(StatisticsWindowTest, TheDialogShowsTheFilesAndResetsThem) {
   game.game = 0;
   ASSERT_TRUE(files.RecordGameEnd(game, true));
 
-  StatisticsDialogSetup setup{DataFolder(), &files, &T().mainGame, Spider, "Player 1",
-                              [this](const std::string& q) {
-                                questions_.push_back(q);
-                                return true;
-                              }};
+  StatisticsDialogSetup setup{
+      DataFolder(), &files, &T().mainGame, Spider, "Player 1", [this](const std::string& q) {
+        questions_.push_back(q);
+        return true;
+      }};
   TfrmStatistics dialog(form_.get(), setup);
-  const auto text = [&dialog](const char* name) { return dialog.findChild<QLabel*>(QString::fromLatin1(name))->text(); };
+  const auto text = [&dialog](const char* name) {
+    return dialog.findChild<QLabel*>(QString::fromLatin1(name))->text();
+  };
   EXPECT_EQ(text("lblPlayed"), "3");
   EXPECT_EQ(text("lblWon"), "2");
   EXPECT_EQ(text("lblLost"), "1");
@@ -686,7 +694,8 @@ TEST_F(StatisticsWindowTest, TheDialogShowsTheFilesAndResetsThem) {
 
   dialog.findChild<QPushButton*>("btnResetGame")->click();
   ASSERT_EQ(questions_.size(), 1u);
-  EXPECT_EQ(questions_[0], "Reset the statistics of " + GameName(T().mainGame, Spider) + " for Player 1?");
+  EXPECT_EQ(questions_[0],
+            "Reset the statistics of " + GameName(T().mainGame, Spider) + " for Player 1?");
   EXPECT_EQ(text("lblPlayed"), "0");
   EXPECT_EQ(games->rowCount(), 1);
   dialog.findChild<QPushButton*>("btnResetAll")->click();
@@ -717,7 +726,8 @@ TEST_F(StatisticsWindowTest, ClosingKeepsTheGameAndTheNextStartResumesItAsItWas)
   EXPECT_NE(form_->TimeLabel()->text(), "0:00:00") << "the clock goes on from where it stopped";
   EXPECT_TRUE(T().stateFlags.IsSet(ClockRunning));
   EXPECT_TRUE(form_->Action("mnuRedo")->isEnabled());
-  EXPECT_FALSE(std::filesystem::exists(DataFolder() / std::string(SavedGameFile))) << "the game is on the table now";
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / std::string(SavedGameFile)))
+      << "the game is on the table now";
   // It counts once, when it ends.
   form_->NewGameCommand();
   EXPECT_EQ(Counters(FreeCell).played, 1);
@@ -736,7 +746,8 @@ TEST_F(StatisticsWindowTest, ASavedGameThatCannotBeReadIsSetAsideForAFreshDeal) 
   test::ModalBoxAnswerer answerer;
   ASSERT_TRUE(Start());
   ASSERT_EQ(answerer.texts.size(), 1);
-  EXPECT_TRUE(answerer.texts[0].startsWith("The game in progress could not be restored: ")) << answerer.texts[0].toStdString();
+  EXPECT_TRUE(answerer.texts[0].startsWith("The game in progress could not be restored: "))
+      << answerer.texts[0].toStdString();
   EXPECT_TRUE(std::filesystem::exists(DataFolder() / (std::string(SavedGameFile) + ".bad")));
   EXPECT_FALSE(std::filesystem::exists(DataFolder() / std::string(SavedGameFile)));
   EXPECT_TRUE(T().stateFlags.IsSet(GameInProgress));

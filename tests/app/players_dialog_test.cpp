@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 
 #include "core/text.h"
@@ -47,7 +47,8 @@ class PlayersDialogTest : public ::testing::Test {
     };
     services.warnOkCancel = services.confirmQuitGame;
     services.endGame = [this] { ++gamesEnded_; };
-    services.askName = [this](const std::string& caption, const std::string& start) -> std::optional<std::string> {
+    services.askName = [this](const std::string& caption,
+                              const std::string& start) -> std::optional<std::string> {
       asked_.emplace_back(caption, start);
       if (typed_.empty()) return std::nullopt;
       std::optional<std::string> name = typed_.front();
@@ -78,9 +79,10 @@ TEST_F(PlayersDialogTest, ANewNameIsAskedAgainAfterEachRefusalWithTheTextKept) {
   QKeyEvent insert(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
   QApplication::sendEvent(dialog_->List(), &insert);
   EXPECT_EQ(messages_.messages,
-            (std::vector<std::string>{"Please enter at least 1 character.",
-                                      "A Player name cannot contain any of the following characters: \\ / : * ? \" < > |",
-                                      "This player name already exists."}));
+            (std::vector<std::string>{
+                "Please enter at least 1 character.",
+                "A Player name cannot contain any of the following characters: \\ / : * ? \" < > |",
+                "This player name already exists."}));
   ASSERT_EQ(asked_.size(), 4u);
   EXPECT_EQ(asked_[0], (std::pair<std::string, std::string>{"Add a player", ""}));
   EXPECT_EQ(asked_[2].second, "Zoe/1");  // the text typed comes back
@@ -100,7 +102,8 @@ TEST_F(PlayersDialogTest, RenamingCarriesTheNameIntoTheFilesUnlessItIsUnchanged)
   dialog_->SelectName("Bert");
   typed_ = {"Anna", "Aaron"};
   dialog_->EditPlayer();
-  EXPECT_EQ(messages_.messages, (std::vector<std::string>{"This player name already exists.", "Player renamed."}));
+  EXPECT_EQ(messages_.messages,
+            (std::vector<std::string>{"This player name already exists.", "Player renamed."}));
   EXPECT_EQ(files_.renamed, (std::vector<std::pair<std::string, std::string>>{{"Bert", "Aaron"}}));
   EXPECT_EQ(dialog_->Names(), (std::vector<std::string>{"Aaron", "Anna", "Player 2"}));
   EXPECT_EQ(dialog_->List()->currentItem()->text(), "Aaron");
@@ -115,14 +118,16 @@ TEST_F(PlayersDialogTest, TheCurrentPlayerCannotBeDeletedAndAnotherIsDeletedAfte
   EXPECT_FALSE(Enabled("tbDelete"));
   QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
   QApplication::sendEvent(dialog_->List(), &del);
-  EXPECT_EQ(messages_.messages, std::vector<std::string>{"It is impossible to delete the selected player."});
+  EXPECT_EQ(messages_.messages,
+            std::vector<std::string>{"It is impossible to delete the selected player."});
   dialog_->SelectName("Player 2");
   EXPECT_TRUE(Enabled("tbDelete"));
   answer_ = false;
   dialog_->DeletePlayer();
   ASSERT_EQ(questions_.size(), 1u);
   EXPECT_EQ(questions_[0],
-            "Are you sure you want to delete the selected player?\rNote: the statistics for this player will also be "
+            "Are you sure you want to delete the selected player?\rNote: the statistics for this "
+            "player will also be "
             "deleted.");
   EXPECT_TRUE(files_.deleted.empty());
   answer_ = true;
@@ -161,7 +166,8 @@ TEST_F(PlayersDialogTest, ABadNameInTheListMustBeRenamedBeforeTheDialogCloses) {
   EXPECT_FALSE(dialog_->CloseOtherwise());
   ASSERT_FALSE(messages_.messages.empty());
   EXPECT_EQ(messages_.messages[0],
-            "A Player name cannot contain any of the following characters: \\ / : * ? \" < > |\rPlease rename the "
+            "A Player name cannot contain any of the following characters: \\ / : * ? \" < > "
+            "|\rPlease rename the "
             "Player name:  C:D");
   EXPECT_EQ(asked_.back(), (std::pair<std::string, std::string>{"Edit a player", "C:D"}));
   EXPECT_EQ(files_.renamed, (std::vector<std::pair<std::string, std::string>>{{"C:D", "C-D"}}));

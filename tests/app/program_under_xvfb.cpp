@@ -52,7 +52,8 @@ std::optional<Report> ReadReport(const QString& path) {
     if (f[0] == "game") report.game = f[1].toInt();
     if (f[0] == "deal") report.deal = f[1].toStdString();
     if (f[0] == "card_size") report.cardSize = f[1].at(0).toLatin1();
-    if (f[0] == "card_pixels" && f.size() == 3) report.cardPixels = QSize(f[1].toInt(), f[2].toInt());
+    if (f[0] == "card_pixels" && f.size() == 3)
+      report.cardPixels = QSize(f[1].toInt(), f[2].toInt());
     if (f[0] == "area" && f.size() == 9) {
       report.area = {f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt(),
                      f[5].toInt(), f[6].toInt(), f[7].toInt(), f[8].toInt()};
@@ -137,7 +138,8 @@ class ScreenConnection {
     // Depth 24 comes as 32 bits a pixel, which is Qt's RGB32 on a little-endian machine.
     const auto bytes = static_cast<qsizetype>(xcb_get_image_data_length(reply));
     if (bytes == static_cast<qsizetype>(part.width()) * part.height() * 4) {
-      image = QImage(xcb_get_image_data(reply), part.width(), part.height(), QImage::Format_RGB32).copy();
+      image = QImage(xcb_get_image_data(reply), part.width(), part.height(), QImage::Format_RGB32)
+                  .copy();
     }
     std::free(reply);
     return image;
@@ -172,8 +174,10 @@ void EndToEnd::SetUp() {
   xvfb_ = QStandardPaths::findExecutable("Xvfb");
   xdotool_ = QStandardPaths::findExecutable("xdotool");
   import_ = QStandardPaths::findExecutable("import");
-  if (xvfb_.isEmpty()) GTEST_SKIP() << "Xvfb is not installed: the end-to-end test needs it (apt install xvfb)";
-  if (xdotool_.isEmpty()) GTEST_SKIP() << "xdotool is not installed: the end-to-end test needs it (apt install xdotool)";
+  if (xvfb_.isEmpty())
+    GTEST_SKIP() << "Xvfb is not installed: the end-to-end test needs it (apt install xvfb)";
+  if (xdotool_.isEmpty())
+    GTEST_SKIP() << "xdotool is not installed: the end-to-end test needs it (apt install xdotool)";
   ASSERT_FALSE(import_.isEmpty()) << "ImageMagick's import is needed beside Xvfb";
   ASSERT_TRUE(server_.Start(xvfb_)) << "Xvfb did not start";
   QDir().mkpath(QUILLON_ARTIFACT_DIR);
@@ -192,7 +196,8 @@ std::filesystem::path EndToEnd::CfgPath() const {
 
 void EndToEnd::StartProgram() {
   LaunchProgram();
-  ASSERT_TRUE(WaitFor([&] { return QFile::exists(ReportPath()); }, 30s)) << "the table was never drawn";
+  ASSERT_TRUE(WaitFor([&] { return QFile::exists(ReportPath()); }, 30s))
+      << "the table was never drawn";
   const ToolResult found = XDoTool({"search", "--onlyvisible", "--name", "Quillon 2004 5"});
   ASSERT_EQ(found.exitCode, 0) << "no visible window named Quillon 2004";
   window_ = found.output.split('\n', Qt::SkipEmptyParts).value(0);
@@ -219,7 +224,8 @@ QString EndToEnd::WaitForWindow(const QString& pattern, std::chrono::millisecond
   WaitFor(
       [&] {
         const ToolResult found = XDoTool({"search", "--onlyvisible", "--name", pattern});
-        window = found.exitCode == 0 ? found.output.split('\n', Qt::SkipEmptyParts).value(0) : QString();
+        window =
+            found.exitCode == 0 ? found.output.split('\n', Qt::SkipEmptyParts).value(0) : QString();
         return !window.isEmpty();
       },
       limit);
@@ -249,7 +255,8 @@ void EndToEnd::SeedKnownPlayers() {
 void EndToEnd::SeedLaterStart(int game, const std::string& deal) {
   SeedKnownPlayers();
   ASSERT_TRUE(ProfileFile(CfgPath()).WriteEntries({{"Preference", "Game", std::to_string(game)}}));
-  ASSERT_TRUE(test::WriteSavedDeal(QUILLON_OUTPUT_DIR, CfgPath().parent_path(), game, std::stoll(deal)));
+  ASSERT_TRUE(
+      test::WriteSavedDeal(QUILLON_OUTPUT_DIR, CfgPath().parent_path(), game, std::stoll(deal)));
 }
 
 QImage EndToEnd::ScreenshotNow(const QString& path) {
@@ -277,7 +284,8 @@ void EndToEnd::CloseThroughTheMenu() {
   EXPECT_EQ(program_.exitCode(), 0);
 }
 
-void BuildExpected(ExpectedTable& expected, const Report& report, const std::filesystem::path& cfg) {
+void BuildExpected(ExpectedTable& expected, const Report& report,
+                   const std::filesystem::path& cfg) {
   Table& t = expected.table;
   ProfileFile profile(cfg);
   LoadSettings(profile, t);

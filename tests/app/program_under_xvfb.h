@@ -6,8 +6,8 @@
 
 #include <QImage>
 #include <QPoint>
-#include <QSize>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <chrono>
@@ -106,7 +106,9 @@ class EndToEnd : public ::testing::Test {
   QImage SettledScreen(const QRect& part);
   // Closes the window through its File menu, as a player does with the keyboard.
   void CloseThroughTheMenu();
-  ToolResult XDoTool(const QStringList& arguments) { return RunTool(xdotool_, arguments, server_.Display()); }
+  ToolResult XDoTool(const QStringList& arguments) {
+    return RunTool(xdotool_, arguments, server_.Display());
+  }
 
   QString xvfb_, xdotool_, import_;
   // The program started: this build's, or a copy beside files a test has changed.

@@ -8,8 +8,8 @@
 
 namespace quillon::test {
 
-bool WriteSavedDeal(const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder, int game,
-                    long long dealNumber) {
+bool WriteSavedDeal(const std::filesystem::path& programFolder,
+                    const std::filesystem::path& dataFolder, int game, long long dealNumber) {
   Table table;
   const std::filesystem::path gamesDat = programFolder / "GAMES.DAT";
   if (ReadCatalogue(table, gamesDat)) return false;

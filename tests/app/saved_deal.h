@@ -4,7 +4,7 @@
 
 namespace quillon::test {
 
-bool WriteSavedDeal(const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder, int game,
-                    long long dealNumber);
+bool WriteSavedDeal(const std::filesystem::path& programFolder,
+                    const std::filesystem::path& dataFolder, int game, long long dealNumber);
 
 }  // namespace quillon::test

@@ -50,7 +50,8 @@ class TablePresenterTest : public DrawingTest {
 
   std::vector<PileString> Piles() const {
     std::vector<PileString> piles;
-    for (PileGroup group : {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}) {
+    for (PileGroup group :
+         {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}) {
       for (const PileString& pile : table.piles.List(group)) piles.push_back(pile);
     }
     return piles;
@@ -70,8 +71,9 @@ class TablePresenterTest : public DrawingTest {
   }
   bool SurfaceShowsTheTable() const {
     const TableRenderer& drawn = presenter.Renderer();
-    return drawn.TableBuffer().copy(drawn.Surface().rect()).convertToFormat(drawn.Surface().format()) ==
-           drawn.Surface();
+    return drawn.TableBuffer()
+               .copy(drawn.Surface().rect())
+               .convertToFormat(drawn.Surface().format()) == drawn.Surface();
   }
 
   TableWidget widget;
@@ -164,7 +166,9 @@ TEST_F(TablePresenterTest, AFlyingCardIsNotShownAtItsGoalBeforeItArrives) {
   const QImage empty = presenter.Renderer().TableBuffer().copy(goal);
   std::vector<QImage> goalSeen;
   TableRenderer& drawn = presenter.Renderer();
-  drawn.onSurfaceChanged = [&](const QRect&) { goalSeen.push_back(drawn.TableBuffer().copy(goal)); };
+  drawn.onSurfaceChanged = [&](const QRect&) {
+    goalSeen.push_back(drawn.TableBuffer().copy(goal));
+  };
   const QRect start = CardRect(column, CardCount(table.piles.Pile(column)) - 1);
   presenter.Handle([&] {
     // As the engine does: the card is laid on its new pile, both piles redrawn, then it flies.

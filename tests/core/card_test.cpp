@@ -17,20 +17,18 @@ struct CardCase {
 
 TEST(Card, PropertiesOfCodes) {
   const CardCase cases[] = {
-      {0, 0, 0, true, false, false},        // no card counts as red
-      {1, 1, 0, true, false, false},        // ace of hearts
-      {13, 13, 0, true, true, false},
-      {14, 1, 1, true, false, false},       // ace of diamonds
-      {27, 1, 2, false, false, false},      // ace of clubs
-      {50, 11, 3, false, true, false},      // jack of spades
-      {66, 1, 1, true, false, false},       // second deck's ace of diamonds
-      {79, 1, 2, false, false, false},      // second deck's ace of clubs
-      {130, 13, 1, true, true, false},      // third deck's king of diamonds
-      {182, 13, 1, true, true, false},      // fourth deck's king of diamonds
-      {208, 13, 3, false, true, false},     // fourth deck's king of spades
-      {209, 100, -1, false, false, true},   // jokers
-      {212, 100, -1, false, false, true},
-      {213, -1, -1, false, false, false},
+      {0, 0, 0, true, false, false},                                       // no card counts as red
+      {1, 1, 0, true, false, false},                                       // ace of hearts
+      {13, 13, 0, true, true, false},     {14, 1, 1, true, false, false},  // ace of diamonds
+      {27, 1, 2, false, false, false},                                     // ace of clubs
+      {50, 11, 3, false, true, false},                                     // jack of spades
+      {66, 1, 1, true, false, false},      // second deck's ace of diamonds
+      {79, 1, 2, false, false, false},     // second deck's ace of clubs
+      {130, 13, 1, true, true, false},     // third deck's king of diamonds
+      {182, 13, 1, true, true, false},     // fourth deck's king of diamonds
+      {208, 13, 3, false, true, false},    // fourth deck's king of spades
+      {209, 100, -1, false, false, true},  // jokers
+      {212, 100, -1, false, false, true}, {213, -1, -1, false, false, false},
   };
   for (const CardCase& c : cases) {
     SCOPED_TRACE(c.code);
@@ -72,7 +70,7 @@ TEST(CardTable, FaceFlagRewritesOnlyTheLastCharacter) {
   EXPECT_FALSE(table.IsFaceUp(40));
   table.SetCardFace(40, '2');  // anything but "0" counts as face up
   EXPECT_TRUE(table.IsFaceUp(40));
-  table.SetCardFace(0, '0');    // codes outside the table are ignored
+  table.SetCardFace(0, '0');  // codes outside the table are ignored
   table.SetCardFace(213, '0');
   EXPECT_TRUE(table.IsFaceUp(1));
 }

@@ -23,7 +23,7 @@ TEST(ParameterBlock, FieldsAreLeftAlignedAndBlankPadded) {
   EXPECT_EQ(block.ReadParameter(153, 15), "abc");
   block.WriteParameter(70, 2, "  abc");
   EXPECT_EQ(block.ReadParameter(70, 2), "ab");
-  EXPECT_EQ(block.ReadParameter(72, 1), "");      // the neighbours are kept
+  EXPECT_EQ(block.ReadParameter(72, 1), "");  // the neighbours are kept
   EXPECT_EQ(block.ReadParameter(66, 1), "Y");
 }
 

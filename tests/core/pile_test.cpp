@@ -21,16 +21,17 @@ TEST(PileString, CountAndTopCard) {
 
 TEST(PileNames, RoundTripAndRejects) {
   const std::pair<std::string, PileRef> names[] = {
-      {"Mazzo", {PileGroup::Stock, 0}},         {"Mazzo_Vis", {PileGroup::Stock, 1}},
-      {"Mazzo_Waste", {PileGroup::Stock, 2}},   {"Dest01", {PileGroup::Foundation, 0}},
-      {"Dest16", {PileGroup::Foundation, 15}},  {"Fila40", {PileGroup::Tableau, 39}},
+      {"Mazzo", {PileGroup::Stock, 0}},        {"Mazzo_Vis", {PileGroup::Stock, 1}},
+      {"Mazzo_Waste", {PileGroup::Stock, 2}},  {"Dest01", {PileGroup::Foundation, 0}},
+      {"Dest16", {PileGroup::Foundation, 15}}, {"Fila40", {PileGroup::Tableau, 39}},
       {"Appogg12", {PileGroup::Reserve, 11}},
   };
   for (const auto& [name, pile] : names) {
     EXPECT_EQ(PileName(pile), name);
     EXPECT_EQ(ParsePileName(name), pile);
   }
-  for (const char* bad : {"Dest00", "Dest17", "Fila41", "Appogg13", "Dest_Autoplay01", "Waste", ""}) {
+  for (const char* bad :
+       {"Dest00", "Dest17", "Fila41", "Appogg13", "Dest_Autoplay01", "Waste", ""}) {
     EXPECT_FALSE(ParsePileName(bad).has_value()) << bad;
   }
 }

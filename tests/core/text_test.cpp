@@ -36,7 +36,8 @@ TEST(Text, ReplaceAtAndReplaceChar) {
 }
 
 TEST(Text, SectionLinesCollectsEveryMatchingSection) {
-  const std::vector<std::string> lines = {"[Sect1]", "a", "b", "[Sect2]", "c", "[Sect1] again", "d"};
+  const std::vector<std::string> lines = {"[Sect1]",       "a", "b", "[Sect2]", "c",
+                                          "[Sect1] again", "d"};
   EXPECT_EQ(SectionLines(lines, "[Sect1]"), (std::vector<std::string>{"a", "b", "d"}));
   EXPECT_EQ(SectionLines(lines, "[Sect2]"), (std::vector<std::string>{"c"}));
   EXPECT_TRUE(SectionLines(lines, "[SectS]").empty());

@@ -1,11 +1,11 @@
-#include "engine/codes/special_kind.h"
 #include "deal/aces_out.h"
+#include "engine/codes/special_kind.h"
 
 #include "deal/deal_codes.h"
 #include "deal_fixture.h"
+#include "engine/codes/code_of.h"
 #include "engine/codes/direction.h"
 #include "engine/codes/rule_code.h"
-#include "engine/codes/code_of.h"
 #include "engine/ranks.h"
 
 namespace quillon::test {
@@ -108,7 +108,8 @@ TEST_F(AcesOutTest, ReserveAcesArePlayedInSuitAndTheRulesMadeAlike) {
   EXPECT_EQ(Foundation(1), "001");
   EXPECT_EQ(Reserve(0), "030010");
   EXPECT_EQ(Reserve(1), "011");
-  for (int k = 0; k < 8; ++k) EXPECT_EQ(table.Param(gp::FoundationRule + k), CodeValue(RuleCode::AlternateColour));
+  for (int k = 0; k < 8; ++k)
+    EXPECT_EQ(table.Param(gp::FoundationRule + k), CodeValue(RuleCode::AlternateColour));
 }
 
 TEST_F(DealTest, ReserveAcesStartTheFoundations) {

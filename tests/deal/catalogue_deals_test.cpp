@@ -2,14 +2,14 @@
 // parameters ask, and the same deal again for the same number.
 #include <set>
 
-#include "engine/codes/special_kind.h"
-#include "engine/codes/code_of.h"
-#include "engine/codes/spreading.h"
 #include "core/text.h"
 #include "deal/deal_codes.h"
 #include "deal/deal_number.h"
 #include "deal/new_deal.h"
 #include "deal_fixture.h"
+#include "engine/codes/code_of.h"
+#include "engine/codes/special_kind.h"
+#include "engine/codes/spreading.h"
 #include "games/catalogue_reader.h"
 #include "games/game_catalogue.h"
 #include "tools/deal/deal_tool.h"

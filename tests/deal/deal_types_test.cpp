@@ -1,11 +1,10 @@
 #include <set>
 
 #include "deal/deal_codes.h"
-#include "engine/codes/code_of.h"
-#include "engine/codes/spreading.h"
 #include "deal_fixture.h"
-#include "engine/codes/rule_code.h"
 #include "engine/codes/code_of.h"
+#include "engine/codes/rule_code.h"
+#include "engine/codes/spreading.h"
 #include "engine/ranks.h"
 
 namespace quillon::test {

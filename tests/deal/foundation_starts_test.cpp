@@ -1,6 +1,6 @@
-#include "engine/codes/special_kind.h"
 #include "deal/deal_codes.h"
 #include "deal_fixture.h"
+#include "engine/codes/special_kind.h"
 #include "engine/ranks.h"
 
 namespace quillon::test {

@@ -12,9 +12,9 @@
 #include "engine/autoplay.h"
 #include "engine/autoplay_setting.h"
 #include "engine/building_rules.h"
-#include "engine/history_commands.h"
 #include "engine/codes/base_code.h"
 #include "engine/codes/code_of.h"
+#include "engine/history_commands.h"
 #include "engine/ranks.h"
 #include "play_fixture.h"
 #include "store/settings_keys.h"
@@ -22,8 +22,8 @@
 namespace quillon::test {
 namespace {
 
-constexpr CardCode AH = 1, H2 = 2, H3 = 3, H4 = 4, H5 = 5, H6 = 6, H7 = 7, H8 = 8, H9 = 9,
-                   KH = 13, AD = 14, D9 = 22, C5 = 31, AS = 40, S2 = 41, S9 = 48, KS = 52;
+constexpr CardCode AH = 1, H2 = 2, H3 = 3, H4 = 4, H5 = 5, H6 = 6, H7 = 7, H8 = 8, H9 = 9, KH = 13,
+                   AD = 14, D9 = 22, C5 = 31, AS = 40, S2 = 41, S9 = 48, KS = 52;
 // A card of the second deck that stays in the last column, so the game is not won at once.
 constexpr CardCode Keeper = CardsPerDeck + KS;
 
@@ -54,8 +54,10 @@ struct SweepSwitches {
 
 TEST_F(AutoplayTest, SweepPlaysOnlyWithAutoplayOnADrawnDealInProgress) {
   const SweepSwitches cases[] = {
-      {true, true, true, true},    {false, true, true, false},
-      {true, false, true, false},  {true, true, false, false},
+      {true, true, true, true},
+      {false, true, true, false},
+      {true, false, true, false},
+      {true, true, false, false},
   };
   for (const SweepSwitches& c : cases) {
     SCOPED_TRACE(testing::Message() << c.autoplay << c.dealDrawn << c.inProgress);
@@ -129,15 +131,14 @@ TEST_F(AutoplayTest, WasteCardStaysWhereTheGameSaysSo) {
 }
 
 struct FoundationChoice {
-  int allowed;              // parameter 22
-  bool spadesStarted;       // the spades foundation holds its Ace
+  int allowed;         // parameter 22
+  bool spadesStarted;  // the spades foundation holds its Ace
   std::vector<CardCode> wentUp;
 };
 
 TEST_F(AutoplayTest, FoundationsAutoplayMayUse) {
   const FoundationChoice cases[] = {
-      {0, false, {AH}},  {0, true, {AH, S2}}, {1, false, {}},
-      {1, true, {S2}},   {2, true, {}},
+      {0, false, {AH}}, {0, true, {AH, S2}}, {1, false, {}}, {1, true, {S2}}, {2, true, {}},
   };
   for (const FoundationChoice& c : cases) {
     SCOPED_TRACE(c.allowed);
@@ -254,9 +255,9 @@ TEST_F(AutoplayTest, AutoplayAfterDealWaitsFirstOnlyWhenOn) {
 struct SpaceCase {
   const char* name;
   int rule;
-  int space;                        // index of the empty column
+  int space;  // index of the empty column
   std::vector<CardCode> stock, waste, reserve;
-  std::vector<CardCode> filled;     // the space afterwards, bottom first
+  std::vector<CardCode> filled;  // the space afterwards, bottom first
   int noRefillColumns = 0, noRefillRows = 0;
 };
 
@@ -413,7 +414,10 @@ struct OneSpaceCase {
 
 TEST_F(SpaceRuleTest, StockFillsAllButOneSpace) {
   const OneSpaceCase cases[] = {
-      {{1, 5, 8}, {5}}, {{1, 2, 8}, {8}}, {{5}, {5}}, {{2}, {2}},
+      {{1, 5, 8}, {5}},
+      {{1, 2, 8}, {8}},
+      {{5}, {5}},
+      {{2}, {2}},
   };
   for (const OneSpaceCase& c : cases) {
     Lay({"one space", 17, -1, {H2, H3, H4}, {}, {}, {}});

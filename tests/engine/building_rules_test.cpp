@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "engine/codes/base_code.h"
+#include "engine/codes/code_of.h"
 #include "engine/codes/direction.h"
 #include "engine/codes/rule_code.h"
-#include "engine/codes/code_of.h"
 #include "engine/ranks.h"
 #include "rules_fixture.h"
 
@@ -21,7 +21,9 @@ struct Case {
 // A column as Klondike's: kings start empty columns, building down in alternate colours,
 // the first foundation builds from the ace.
 PlacementQuery KlondikeColumn(CardCode destTop, CardCode card) {
-  return {destTop, card, King, Ace, CodeValue(Direction::Down), CodeValue(RuleCode::AlternateColour), false, false, 0, true};
+  return {
+      destTop, card,  King, Ace, CodeValue(Direction::Down), CodeValue(RuleCode::AlternateColour),
+      false,   false, 0,    true};
 }
 
 TEST_F(RulesTest, KlondikeLikeColumn) {
@@ -82,8 +84,8 @@ TEST_F(RulesTest, DirectionsAndWrapAround) {
        true},
       {"column down, wrap 0: ace is a dead end", false, Down, -1, Ace, false, 0, AceHearts,
        KingHearts, false},
-      {"column down, wrap 0, first base Q: ace is a dead end", false, Down, -1, CodeValue(BaseCode::AceOfGroup),
-       false, 0, AceHearts, KingHearts, false},
+      {"column down, wrap 0, first base Q: ace is a dead end", false, Down, -1,
+       CodeValue(BaseCode::AceOfGroup), false, 0, AceHearts, KingHearts, false},
       {"column down, wrap 2: no wrap", false, Down, -1, Ace, true, 2, AceHearts, KingHearts, false},
       {"column down, wrap 2: plain step", false, Down, -1, Ace, true, 2, KingHearts, QueenHearts,
        true},
@@ -100,8 +102,9 @@ TEST_F(RulesTest, DirectionsAndWrapAround) {
   };
   for (const BuildCase& c : cases) {
     table.SetParam(gp::TableauWrapMode, c.wrapMode);
-    const PlacementQuery query{c.destTop,     c.card,         c.base,     c.firstBase, c.direction,
-                               CodeValue(RuleCode::AnySuit), c.isFoundation, c.wrapFlag, 0,           false};
+    const PlacementQuery query{
+        c.destTop,      c.card,     c.base, c.firstBase, c.direction, CodeValue(RuleCode::AnySuit),
+        c.isFoundation, c.wrapFlag, 0,      false};
     EXPECT_EQ(rules.CanPlaceCard(query), c.expected) << c.what;
   }
 }
@@ -146,9 +149,16 @@ TEST_F(RulesTest, SuitRelationsAndGeneralAliases) {
 }
 
 TEST_F(RulesTest, QueenNeverOnJackUnderRuleEleven) {
-  const PlacementQuery query{
-      JackHearts, QueenHearts, King, Ace, CodeValue(Direction::Up), CodeValue(RuleCode::InSuitNoQueenOnKingOrJack),
-      false,      true,        0,    true};
+  const PlacementQuery query{JackHearts,
+                             QueenHearts,
+                             King,
+                             Ace,
+                             CodeValue(Direction::Up),
+                             CodeValue(RuleCode::InSuitNoQueenOnKingOrJack),
+                             false,
+                             true,
+                             0,
+                             true};
   EXPECT_FALSE(rules.CanPlaceCard(query));
 }
 
@@ -172,7 +182,8 @@ TEST_F(RulesTest, WhatStartsAnEmptyPile) {
       {"a rank base takes that rank", 5, Ace, 5, true},
       {"a rank base refuses another", 5, Ace, 6, false},
       {"a base that is no rank takes nothing", 99, Ace, 7, false},
-      {"R takes nothing even with first base -1", CodeValue(BaseCode::SequencesAnySuit), CodeValue(BaseCode::AnyCard), 7, false},
+      {"R takes nothing even with first base -1", CodeValue(BaseCode::SequencesAnySuit),
+       CodeValue(BaseCode::AnyCard), 7, false},
       {"S takes nothing", CodeValue(BaseCode::SequencesInSuitS), Ace, 1, false},
       {"V takes a single card", CodeValue(BaseCode::SingleCard), Ace, 7, true},
       {"W takes a card from the stock", CodeValue(BaseCode::FromStockOrWaste), Ace, 5, true},
@@ -180,39 +191,61 @@ TEST_F(RulesTest, WhatStartsAnEmptyPile) {
       {"W refuses a column card", CodeValue(BaseCode::FromStockOrWaste), Ace, 7, false},
       {"X refuses a column card", CodeValue(BaseCode::NotFromTableau), Ace, 7, false},
       {"X takes a reserve card", CodeValue(BaseCode::NotFromTableau), Ace, 8, true},
-      {"backquote: a reserve card while reserves hold cards", CodeValue(BaseCode::ReserveThenWaste), Ace, 8, true},
-      {"backquote: not the waste while reserves hold cards", CodeValue(BaseCode::ReserveThenWaste), Ace, 6, false},
+      {"backquote: a reserve card while reserves hold cards", CodeValue(BaseCode::ReserveThenWaste),
+       Ace, 8, true},
+      {"backquote: not the waste while reserves hold cards", CodeValue(BaseCode::ReserveThenWaste),
+       Ace, 6, false},
       {"backquote: never a column card", CodeValue(BaseCode::ReserveThenWaste), Ace, 7, false},
-      {"93 with no foundation started: a reserve card", CodeValue(BaseCode::RankOfStartedOrReserve), Ace, 8, true},
-      {"93 with no foundation started: not a waste card", CodeValue(BaseCode::RankOfStartedOrReserve), Ace, 6,
-       false},
-      {"92 with no foundation started: any card", CodeValue(BaseCode::RankOfStartedFoundations), Ace, 7, true},
+      {"93 with no foundation started: a reserve card", CodeValue(BaseCode::RankOfStartedOrReserve),
+       Ace, 8, true},
+      {"93 with no foundation started: not a waste card",
+       CodeValue(BaseCode::RankOfStartedOrReserve), Ace, 6, false},
+      {"92 with no foundation started: any card", CodeValue(BaseCode::RankOfStartedFoundations),
+       Ace, 7, true},
   };
   for (const EmptyCase& c : cases) {
-    const PlacementQuery query{0,     c.card, c.base, c.firstBase, CodeValue(Direction::Down), CodeValue(RuleCode::AnySuit),
-                               false, false,  1,      true};
+    const PlacementQuery query{0,
+                               c.card,
+                               c.base,
+                               c.firstBase,
+                               CodeValue(Direction::Down),
+                               CodeValue(RuleCode::AnySuit),
+                               false,
+                               false,
+                               1,
+                               true};
     EXPECT_EQ(rules.CanPlaceCard(query), c.expected) << c.what;
   }
 }
 
 TEST_F(RulesTest, EmptyPileLetterCodesFollowTheTable) {
   engine.carry.single = false;
-  const PlacementQuery single{
-      0, 7, CodeValue(BaseCode::SingleCard), Ace, CodeValue(Direction::Down), CodeValue(RuleCode::AnySuit), false, false, 1, true};
+  const PlacementQuery single{0,
+                              7,
+                              CodeValue(BaseCode::SingleCard),
+                              Ace,
+                              CodeValue(Direction::Down),
+                              CodeValue(RuleCode::AnySuit),
+                              false,
+                              false,
+                              1,
+                              true};
   EXPECT_FALSE(rules.CanPlaceCard(single)) << "V refuses a run";
 
   Put(PileGroup::Stock, WasteIndex, "006");
   Put(PileGroup::Foundation, 0, "005");
   Put(PileGroup::Foundation, 1, "018");
   auto startsWith = [&](int code, CardCode card) {
-    return rules.CanPlaceCard(
-        {0, card, code, Ace, CodeValue(Direction::Down), CodeValue(RuleCode::AnySuit), false, false, 1, true});
+    return rules.CanPlaceCard({0, card, code, Ace, CodeValue(Direction::Down),
+                               CodeValue(RuleCode::AnySuit), false, false, 1, true});
   };
   EXPECT_TRUE(startsWith(CodeValue(BaseCode::RankOfStartedFoundations), 31))
       << "a 5 matches both started foundations";
   EXPECT_FALSE(startsWith(CodeValue(BaseCode::RankOfStartedFoundations), 6));
-  EXPECT_TRUE(startsWith(CodeValue(BaseCode::RankOfStartedOrReserve), 44)) << "once started, a 5 from anywhere";
-  EXPECT_TRUE(startsWith(CodeValue(BaseCode::ReserveThenWaste), 6)) << "no reserve holds cards: the waste's card";
+  EXPECT_TRUE(startsWith(CodeValue(BaseCode::RankOfStartedOrReserve), 44))
+      << "once started, a 5 from anywhere";
+  EXPECT_TRUE(startsWith(CodeValue(BaseCode::ReserveThenWaste), 6))
+      << "no reserve holds cards: the waste's card";
 }
 
 TEST_F(RulesTest, StockGateKeepsTableauCardsBack) {
@@ -221,8 +254,8 @@ TEST_F(RulesTest, StockGateKeepsTableauCardsBack) {
     return rules.CanPlaceCard(rules.FoundationQuery(0, AceHearts, Ace, true));
   };
   auto toColumn = [&]() {
-    return rules.CanPlaceCard(
-        {0, AceHearts, -1, Ace, CodeValue(Direction::Down), CodeValue(RuleCode::AnySuit), false, false, 0, true});
+    return rules.CanPlaceCard({0, AceHearts, -1, Ace, CodeValue(Direction::Down),
+                               CodeValue(RuleCode::AnySuit), false, false, 0, true});
   };
   table.SetParam(gp::FoundationBaseRank, Ace);
   table.SetParam(gp::FoundationDirection, CodeValue(Direction::Up));

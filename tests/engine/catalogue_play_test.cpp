@@ -92,7 +92,8 @@ class RandomPlayer {
   for (const PileString& pile : table.piles.FoundationList) {
     if (!check(pile)) return ::testing::AssertionFailure() << "face-down card on a foundation";
   }
-  if (!check(table.piles.StockList[WasteIndex]) || !check(table.piles.StockList[SecondWasteIndex])) {
+  if (!check(table.piles.StockList[WasteIndex]) ||
+      !check(table.piles.StockList[SecondWasteIndex])) {
     return ::testing::AssertionFailure() << "face-down card on a waste";
   }
   return ::testing::AssertionSuccess();
@@ -202,7 +203,8 @@ TEST(CataloguePlay, ADamagedSavedGameIsRefusedWithItsReason) {
       {"a card that does not exist", saved.substr(0, tableau) + "999" + saved.substr(tableau)},
       {"a pile cut in a card", saved.substr(0, tableau) + "1" + saved.substr(tableau)},
       {"a line twice", saved.substr(0, saved.size() - 4) + "seconds 5\nend\n"},
-      {"history that is not whole steps", [&] {
+      {"history that is not whole steps",
+       [&] {
          std::string text = saved;
          const std::size_t at = text.find("main.stock ") + 11;
          return text.insert(at, "0011 ");

@@ -3,11 +3,11 @@
 
 #include "engine/building_rules.h"
 #include "engine/carried_cards.h"
+#include "engine/codes/code_of.h"
 #include "engine/codes/reserve_rule.h"
 #include "engine/codes/rule_code.h"
 #include "engine/codes/run_carrying.h"
 #include "engine/codes/run_order.h"
-#include "engine/codes/code_of.h"
 #include "engine/ranks.h"
 #include "play_fixture.h"
 
@@ -157,7 +157,8 @@ TEST_F(PlayTest, ReserveRules) {
     EXPECT_EQ(BuildingRules(engine).CanDropOnPile(c.card, {PileGroup::Reserve, 1}), c.expected)
         << "rule " << c.rule << " card " << c.card;
   }
-  EXPECT_FALSE(BuildingRules(engine).CanDropOnPile(AceH, {PileGroup::Reserve, 8})) << "not a reserve of the game";
+  EXPECT_FALSE(BuildingRules(engine).CanDropOnPile(AceH, {PileGroup::Reserve, 8}))
+      << "not a reserve of the game";
   EXPECT_FALSE(BuildingRules(engine).CanDropOnPile(AceH, TheStock)) << "not a drop pile";
 }
 
@@ -249,7 +250,8 @@ TEST_F(PlayTest, LiftRulesForRuns) {
     table.SetParam(gp::RunCarrying, c.rule);
     table.piles.TableauList[0].clear();
     for (CardCode card : c.column) AppendCard(table, Column(0), card, FaceUp);
-    EXPECT_EQ(CanLiftRun(engine, c.card, false), c.lifts) << "rule " << c.rule << " card " << c.card;
+    EXPECT_EQ(CanLiftRun(engine, c.card, false), c.lifts)
+        << "rule " << c.rule << " card " << c.card;
   }
 }
 

@@ -1,9 +1,9 @@
 #include <vector>
 
 #include "engine/codes/base_code.h"
+#include "engine/codes/code_of.h"
 #include "engine/codes/direction.h"
 #include "engine/codes/rule_code.h"
-#include "engine/codes/code_of.h"
 #include "engine/ranks.h"
 #include "rules_fixture.h"
 
@@ -49,7 +49,8 @@ TEST_F(GroupTest, DistinctSuitGroupsRefuseASuitTwice) {
 
 TEST_F(GroupTest, TwoGroupsAreCountedApart) {
   MakeGroup(CodeValue(BaseCode::AceOfDistinctGroup), 8);
-  for (int i = 4; i < 8; ++i) table.SetParam(gp::FoundationBaseRank + i, CodeValue(BaseCode::TwoOfDistinctGroup));
+  for (int i = 4; i < 8; ++i)
+    table.SetParam(gp::FoundationBaseRank + i, CodeValue(BaseCode::TwoOfDistinctGroup));
   Put(PileGroup::Foundation, 0, "001");
   EXPECT_FALSE(Starts(1, AceHeartsDeck2)) << "aces group holds hearts already";
   EXPECT_TRUE(Starts(4, TwoHearts)) << "the twos group is another group";
@@ -64,8 +65,9 @@ TEST_F(GroupTest, SmallGroupsStillStart) {
   EXPECT_TRUE(Starts(2, AceDiamonds)) << "an odd group may hold one colour more";
   // A column whose empty base is the letter, with no foundation of that group.
   table.SetParam(gp::Foundations, 0);
-  EXPECT_TRUE(rules.CanPlaceCard({0, AceHearts, CodeValue(BaseCode::AceOfGroup), Ace, CodeValue(Direction::Down),
-                                  CodeValue(RuleCode::AnySuit), false, false, 0, true}));
+  EXPECT_TRUE(rules.CanPlaceCard({0, AceHearts, CodeValue(BaseCode::AceOfGroup), Ace,
+                                  CodeValue(Direction::Down), CodeValue(RuleCode::AnySuit), false,
+                                  false, 0, true}));
 }
 
 TEST_F(GroupTest, AJokerOnAGroupIsReported) {

@@ -89,7 +89,8 @@ class Solver {
     for (bool again = true; again;) {
       again = false;
       for (int i = 0; i < Columns + Cells; ++i) {
-        const Place from = i < Columns ? Place{PileGroup::Tableau, i} : Place{PileGroup::Reserve, i - Columns};
+        const Place from =
+            i < Columns ? Place{PileGroup::Tableau, i} : Place{PileGroup::Reserve, i - Columns};
         const CardCode c = Top(m, from);
         if (c == 0 || !m.Safe(c)) continue;
         m.Take(from);
@@ -100,14 +101,17 @@ class Solver {
     }
   }
   static CardCode Top(const Model& m, Place p) {
-    if (p.group == PileGroup::Tableau) return m.columns[p.index].empty() ? 0 : m.columns[p.index].back();
+    if (p.group == PileGroup::Tableau)
+      return m.columns[p.index].empty() ? 0 : m.columns[p.index].back();
     return m.cells[p.index];
   }
   static std::vector<std::pair<Place, ModelMove>> Moves(const Model& m) {
     std::vector<std::pair<Place, ModelMove>> moves;
     std::vector<Place> sources;
-    for (int r = 0; r < Cells; ++r) if (m.cells[r] != 0) sources.push_back({PileGroup::Reserve, r});
-    for (int c = 0; c < Columns; ++c) if (!m.columns[c].empty()) sources.push_back({PileGroup::Tableau, c});
+    for (int r = 0; r < Cells; ++r)
+      if (m.cells[r] != 0) sources.push_back({PileGroup::Reserve, r});
+    for (int c = 0; c < Columns; ++c)
+      if (!m.columns[c].empty()) sources.push_back({PileGroup::Tableau, c});
     for (const Place& s : sources) {
       const CardCode c = Top(m, s);
       if (m.ToFoundation(c)) moves.push_back({s, {c, {PileGroup::Foundation, Suit(c)}}});
@@ -117,20 +121,24 @@ class Solver {
       for (int k = 0; k < Columns; ++k) {
         if (m.columns[k].empty()) continue;
         const CardCode below = m.columns[k].back();
-        if (Red(below) != Red(c) && Rank(below) == Rank(c) + 1) moves.push_back({s, {c, {PileGroup::Tableau, k}}});
+        if (Red(below) != Red(c) && Rank(below) == Rank(c) + 1)
+          moves.push_back({s, {c, {PileGroup::Tableau, k}}});
       }
     }
-    const auto space = std::find_if(m.columns.begin(), m.columns.end(), [](const auto& c) { return c.empty(); });
+    const auto space =
+        std::find_if(m.columns.begin(), m.columns.end(), [](const auto& c) { return c.empty(); });
     for (const Place& s : sources) {
       const bool lone = s.group == PileGroup::Tableau && m.columns[s.index].size() == 1;
       if (space != m.columns.end() && !lone) {
-        moves.push_back({s, {Top(m, s), {PileGroup::Tableau, static_cast<int>(space - m.columns.begin())}}});
+        moves.push_back(
+            {s, {Top(m, s), {PileGroup::Tableau, static_cast<int>(space - m.columns.begin())}}});
       }
     }
     const auto cell = std::find(m.cells.begin(), m.cells.end(), 0);
     for (const Place& s : sources) {
       if (cell != m.cells.end() && s.group == PileGroup::Tableau) {
-        moves.push_back({s, {Top(m, s), {PileGroup::Reserve, static_cast<int>(cell - m.cells.begin())}}});
+        moves.push_back(
+            {s, {Top(m, s), {PileGroup::Reserve, static_cast<int>(cell - m.cells.begin())}}});
       }
     }
     return moves;

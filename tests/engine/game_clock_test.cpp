@@ -18,7 +18,8 @@ TEST(GameClock, CountsFromTheStartAndPastMidnightLeavesOutTheLastSecondOfTheDay)
       {At(23, 59, 59), At(0, 0, 0), 0},
       {At(12, 0, 0), At(11, 0, 0), At(22, 59, 59)},
   };
-  for (const auto& c : cases) EXPECT_EQ(ElapsedClockSeconds(c.start, c.now), c.shown) << c.start << " " << c.now;
+  for (const auto& c : cases)
+    EXPECT_EQ(ElapsedClockSeconds(c.start, c.now), c.shown) << c.start << " " << c.now;
 }
 
 }  // namespace

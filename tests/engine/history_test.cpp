@@ -86,7 +86,8 @@ class HistoryTest : public PlayTest {
 };
 
 TEST_F(HistoryTest, UndoAndRedoWalkThroughTheGame) {
-  ASSERT_TRUE(Moves(engine).MoveCard(AceH, MoveTarget::To(Foundation(0))));  // turns the king of spades up
+  ASSERT_TRUE(
+      Moves(engine).MoveCard(AceH, MoveTarget::To(Foundation(0))));  // turns the king of spades up
   ASSERT_TRUE(Moves(engine).MoveCard(TwoH, MoveTarget::To(Foundation(0))));
   const Table afterMoves = table;
   EXPECT_EQ(StoredScore(table), -52 + 10);

@@ -1,9 +1,9 @@
 // Moves between piles and what follows them: uncovered cards turned up, finished sequences
 // sent out, the first-move switches.
-#include "engine/carried_cards.h"
 #include "engine/moves.h"
-#include "engine/codes/rule_code.h"
+#include "engine/carried_cards.h"
 #include "engine/codes/code_of.h"
+#include "engine/codes/rule_code.h"
 #include "engine/ranks.h"
 #include "play_fixture.h"
 
@@ -44,7 +44,8 @@ TEST_F(PlayTest, UncoveredCardsStayDownWhenTheSettingsSaySo) {
     table.SetParam(gp::AutoFaceUp, c.gameSwitch);
     engine.autoplayActive = c.autoplay;
     ASSERT_TRUE(Moves(engine).MoveCard(QueenH, MoveTarget::To(Column(1))));
-    EXPECT_EQ(table.cardTable.IsFaceUp(KingC), c.turned) << c.automatic << c.gameSwitch << c.autoplay;
+    EXPECT_EQ(table.cardTable.IsFaceUp(KingC), c.turned)
+        << c.automatic << c.gameSwitch << c.autoplay;
   }
 }
 
@@ -67,7 +68,8 @@ TEST_F(PlayTest, EveryKindOfPileTakesACard) {
     EXPECT_EQ(Pile(Column(0)), "052") << PileName(c.pile);
   }
   EXPECT_FALSE(Moves(engine).MoveCard(AceH, MoveTarget::To(TheStock))) << "the stock takes no card";
-  EXPECT_FALSE(Moves(engine).MoveCard(ThreeH, MoveTarget::To(Column(0)))) << "a card that lies nowhere";
+  EXPECT_FALSE(Moves(engine).MoveCard(ThreeH, MoveTarget::To(Column(0))))
+      << "a card that lies nowhere";
 }
 
 TEST_F(PlayTest, ColumnsWithFixedPlacesKeepAGap) {
@@ -82,7 +84,8 @@ TEST_F(PlayTest, TheFirstMoveSwitches) {
   Put(Column(0), {KingS, AceH});
   Put(Waste(), {TwoC});
   EXPECT_FALSE(Moves(engine).MoveCard(AceH, MoveTarget::To(Column(1))));
-  EXPECT_FALSE(Moves(engine).MoveCard(TwoC, MoveTarget::To(Foundation(0)))) << "only a tableau card";
+  EXPECT_FALSE(Moves(engine).MoveCard(TwoC, MoveTarget::To(Foundation(0))))
+      << "only a tableau card";
   EXPECT_EQ(table.mainGame.Word(word::MoveCount), 0);
   EXPECT_TRUE(Moves(engine).MoveCard(AceH, MoveTarget::To(Foundation(0))));
   EXPECT_TRUE(Moves(engine).MoveCard(TwoC, MoveTarget::To(Column(1))));
@@ -107,9 +110,12 @@ TEST_F(PlayTest, AFinishedSequenceGoesOut) {
     bool goesOut;
   };
   const Case cases[] = {
-      {82, CodeValue(RuleCode::AnySuit), false, true},     {97, CodeValue(RuleCode::AnySuit), false, false},
-      {97, CodeValue(RuleCode::AnySuit), true, true},      {82, CodeValue(RuleCode::InSuit), false, false},
-      {98, CodeValue(RuleCode::AnySuit), true, true},      {0, CodeValue(RuleCode::AnySuit), true, false},
+      {82, CodeValue(RuleCode::AnySuit), false, true},
+      {97, CodeValue(RuleCode::AnySuit), false, false},
+      {97, CodeValue(RuleCode::AnySuit), true, true},
+      {82, CodeValue(RuleCode::InSuit), false, false},
+      {98, CodeValue(RuleCode::AnySuit), true, true},
+      {0, CodeValue(RuleCode::AnySuit), true, false},
   };
   for (const Case& c : cases) {
     table.piles.Clear();

@@ -1,6 +1,6 @@
 // The score, the win test and the end of a game.
-#include "engine/game_end.h"
 #include "engine/scoring.h"
+#include "engine/game_end.h"
 #include "play_fixture.h"
 
 namespace quillon::test {
@@ -17,8 +17,8 @@ TEST_F(PlayTest, StandardScore) {
     int expected;
   };
   const Case cases[] = {
-      {52, 0, 0, 0, 0, 0, -52},  {52, 0, 0, 0, 52, 0, 208}, {104, 1, 0, 0, 0, 0, -64},
-      {52, 1, 0, 0, 0, 0, -32},  {52, 2, 0, 0, 1, 0, -23},  {52, 3, 2, 1, 0, 2, 15},
+      {52, 0, 0, 0, 0, 0, -52}, {52, 0, 0, 0, 52, 0, 208}, {104, 1, 0, 0, 0, 0, -64},
+      {52, 1, 0, 0, 0, 0, -32}, {52, 2, 0, 0, 1, 0, -23},  {52, 3, 2, 1, 0, 2, 15},
   };
   for (const Case& c : cases) {
     table.piles.Clear();
@@ -45,8 +45,12 @@ TEST_F(PlayTest, AGameIsWonWhenOnlyTheFoundationsHoldCards) {
     bool won;
   };
   const Case cases[] = {
-      {Foundation(0), "001", true},   {Stock(), "001", false},     {Waste(), "001", false},
-      {Column(3), "001", false},      {Column(3), "000000", true}, {Reserve(1), "001", false},
+      {Foundation(0), "001", true},
+      {Stock(), "001", false},
+      {Waste(), "001", false},
+      {Column(3), "001", false},
+      {Column(3), "000000", true},
+      {Reserve(1), "001", false},
       {{PileGroup::Stock, SecondWasteIndex}, "001", true},
       {Column(5), "001", true},  // not a column of this game
   };

@@ -49,7 +49,8 @@ TEST(ScriptedWin, FreeCellIsPlayedToAWin) {
   game.engine.results = &results;
   for (const ModelMove& move : *path) {
     ASSERT_FALSE(IsGameWon(game.table));
-    ASSERT_TRUE(Play(game, move)) << "card " << move.card << " to " << PileName({move.to.group, move.to.index});
+    ASSERT_TRUE(Play(game, move)) << "card " << move.card << " to "
+                                  << PileName({move.to.group, move.to.index});
   }
   EXPECT_TRUE(IsGameWon(game.table));
   EXPECT_EQ(StoredScore(game.table), 208);

@@ -19,15 +19,18 @@ class StatisticsRecorderTest : public PlayTest {
  protected:
   void SetUp() override {
     PlayTest::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillon-recorder-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "quillon-recorder-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
     files_.emplace(folder_, messages_);
-    recorder_.emplace(engine, *files_, [this] { return seconds_; }, [] {
-      std::tm t{};
-      t.tm_year = 124, t.tm_mon = 5, t.tm_mday = 11, t.tm_hour = 20, t.tm_min = 5;
-      return t;
-    });
+    recorder_.emplace(
+        engine, *files_, [this] { return seconds_; },
+        [] {
+          std::tm t{};
+          t.tm_year = 124, t.tm_mon = 5, t.tm_mday = 11, t.tm_hour = 20, t.tm_min = 5;
+          return t;
+        });
     engine.results = &*recorder_;
     table.Write(pos::GameNumber, "0016");
     table.Write(pos::PlayerName, "Ada");

@@ -23,7 +23,8 @@ using testing::WriteText;
 const std::map<std::string, std::string> kSources = {
     {"alpha",
      "number = 0\nname = Alpha\ntype = 5\ncards = 52\ntableau_columns = 3\n"
-     "deal.tableau = 10 11 12\ndeal.stock = 19\ntableau.base_rank = 3*13\nfoundation.base_rank = 1 -1\n"},
+     "deal.tableau = 10 11 12\ndeal.stock = 19\ntableau.base_rank = 3*13\nfoundation.base_rank = 1 "
+     "-1\n"},
     {"beta", "number = 1\nname = Beta\ntype = 6\navailable = no\ncards = 52\ndeal.stock = 52\n"},
     {"gamma",
      "number = 2\nname = Gamma\ntype = 27\nwide_screen = yes\nnew_mark = *\ncards = 104\n"
@@ -73,7 +74,8 @@ class CatalogueReaderTest : public ::testing::Test {
         true);
   }
   // Loads game 0 from a file whose parameter line `index` (0-based) is damaged by `damage`.
-  std::optional<std::string> LoadDamaged(std::size_t index, const std::function<void(std::string&)>& damage) {
+  std::optional<std::string> LoadDamaged(std::size_t index,
+                                         const std::function<void(std::string&)>& damage) {
     ChangeParameterLines([&](std::vector<std::string>& section) { damage(section.at(index)); });
     table_.gameParams.fill(3);
     return Load(0);
@@ -144,7 +146,8 @@ TEST_F(CatalogueReaderTest, ADamagedFileIsNeverRead) {
   const auto header = [](std::vector<std::string>& lines, std::string_view name) {
     return std::find(lines.begin(), lines.end(), name);
   };
-  const std::string check = "GAMES.DAT is damaged: its lines do not match the check in section [SectC].";
+  const std::string check =
+      "GAMES.DAT is damaged: its lines do not match the check in section [SectC].";
   const Case cases[] = {
       {"parameter header changed", [&](auto& l) { *header(l, "[Sect2]") = "[Sect9]"; },
        "GAMES.DAT is damaged: it needs the section [Sect2] once."},
@@ -179,8 +182,9 @@ TEST_F(CatalogueReaderTest, ADamagedFileIsNeverRead) {
 
 // Files without a check section (written before it) are read when their shape is whole.
 TEST_F(CatalogueReaderTest, AFileWithoutTheCheckIsReadByItsShape) {
-  ChangeLines([](auto& l) { l.erase(std::find(l.begin(), l.end(), gamesdat::CheckSection), l.end()); },
-              false);
+  ChangeLines(
+      [](auto& l) { l.erase(std::find(l.begin(), l.end(), gamesdat::CheckSection), l.end()); },
+      false);
   ASSERT_EQ(ReadCatalogue(table_, GamesDat()), std::nullopt);
   ASSERT_EQ(Load(2), std::nullopt);
   EXPECT_EQ(table_.Param(gp::Cards), 104);
@@ -203,8 +207,9 @@ TEST_F(CatalogueReaderTest, SelectionListsTheOfferedGames) {
 
 TEST_F(CatalogueReaderTest, RestoreBringsBackOnlyTheBaseRanks) {
   ASSERT_EQ(Load(0), std::nullopt);
-  for (int parameter : {gp::FoundationBaseRank, gp::FoundationBaseRank + 1, gp::FoundationBaseRank + 15,
-                        gp::TableauBaseRank, gp::TableauBaseRank + 39, gp::DealStock}) {
+  for (int parameter :
+       {gp::FoundationBaseRank, gp::FoundationBaseRank + 1, gp::FoundationBaseRank + 15,
+        gp::TableauBaseRank, gp::TableauBaseRank + 39, gp::DealStock}) {
     table_.SetParam(parameter, 99);
   }
   RestoreGameParamsBackup(table_);
@@ -232,7 +237,8 @@ TEST_F(CatalogueReaderTest, TruncatedLineStopsTheLoadAndChangesNothing) {
   const auto error = LoadDamaged(4, [](std::string& line) { line.resize(16); });
   ASSERT_TRUE(error);
   EXPECT_EQ(*error,
-            "GAMES.DAT is damaged: line 5 of section [Sect2] (parameter 5) has no number for game column 1.");
+            "GAMES.DAT is damaged: line 5 of section [Sect2] (parameter 5) has no number for game "
+            "column 1.");
   EXPECT_EQ(table_.Param(4), 3);
   EXPECT_EQ(table_.Param(gp::DealStock), 3);
   EXPECT_EQ(table_.gameParamsBackup, backupBefore);
@@ -244,9 +250,9 @@ TEST_F(CatalogueReaderTest, ValueThatIsNoNumberStopsTheLoad) {
                  LineScramble(PadRight("1x", 10)));
   });
   ASSERT_TRUE(error);
-  EXPECT_EQ(
-      *error,
-      "GAMES.DAT is damaged: line 379 of section [Sect2] (parameter 379) has no number for game column 1.");
+  EXPECT_EQ(*error,
+            "GAMES.DAT is damaged: line 379 of section [Sect2] (parameter 379) has no number for "
+            "game column 1.");
   EXPECT_EQ(table_.Param(gp::Cards), 3);
   EXPECT_EQ(table_.Param(gp::DealStock), 3);
 }
@@ -278,9 +284,10 @@ TEST(CatalogueReader, MissingFileGivesTheMessageWithTheFullPath) {
       "Cannot find file:\r" + missing.string() +
       "\rCopy the file into the directory that above is specified\ror reinstall the program.";
   EXPECT_EQ(ReadCatalogue(table, missing), expected);
-  EXPECT_EQ(ReadCatalogue(table, folder),
-            "Cannot find file:\r" + folder.string() +
-                "\rCopy the file into the directory that above is specified\ror reinstall the program.");
+  EXPECT_EQ(
+      ReadCatalogue(table, folder),
+      "Cannot find file:\r" + folder.string() +
+          "\rCopy the file into the directory that above is specified\ror reinstall the program.");
   table.mainGame.GameCatalogue = {"005 0000  Alpha"};
   table.Write(pos::GameNumber, "0000");
   EXPECT_EQ(LoadGameParameters(table, missing), expected);

@@ -27,7 +27,8 @@ TEST(GameCatalogue, IndexFollowsTheNumberOrSearchesPastGaps) {
   EXPECT_EQ(CatalogueIndex(game, 1), 1);
   EXPECT_EQ(CatalogueIndex(game, 18), 2);
   EXPECT_EQ(CatalogueIndex(game, 3), 3);
-  for (int absent : {2, 4, 799, 8000, 8018, -1}) EXPECT_EQ(CatalogueIndex(game, absent), -1) << absent;
+  for (int absent : {2, 4, 799, 8000, 8018, -1})
+    EXPECT_EQ(CatalogueIndex(game, absent), -1) << absent;
   EXPECT_EQ(GameName(game, 18), "Spider");
   EXPECT_EQ(GameName(game, 2), "");
   EXPECT_EQ(GameTypeCode(game, 18), 27);

@@ -17,7 +17,8 @@ class RulesPagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = std::filesystem::path(::testing::TempDir()) /
-              ("quillon-help-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("quillon-help-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }
@@ -42,7 +43,8 @@ TEST_F(RulesPagesTest, AGameWithoutItsPageAPageWithoutTitleAndAPageForNoGameAreR
   const auto beta = Put("beta.game", "name = Beta\ntype = 8\n\nnumber = 9\n");
   Put("gamma.game", "number = 11\nname = Gamma\ntype = 5\n");
   const auto gamma = Put("gamma.html", "<p>No title.</p>\n");
-  Put("hidden.game", "number = 12\nname = Hidden\ntype = 5\navailable = no\n");  // not offered: no page needed
+  Put("hidden.game",
+      "number = 12\nname = Hidden\ntype = 5\navailable = no\n");  // not offered: no page needed
   const auto orphan = Put("delta.html", "<h1>Delta</h1>\n");
   catalogue::Diagnostics diagnostics;
   const auto pages = Collect(diagnostics);
@@ -51,17 +53,19 @@ TEST_F(RulesPagesTest, AGameWithoutItsPageAPageWithoutTitleAndAPageForNoGameAreR
   std::vector<std::string> messages;
   for (const auto& d : diagnostics.List()) messages.push_back(catalogue::FormatDiagnostic(d));
   ASSERT_EQ(messages.size(), 3u);
-  EXPECT_EQ(messages[0], beta.string() + ":4: 'Beta' has no rules page: write " + (folder_ / "beta.html").string());
+  EXPECT_EQ(messages[0], beta.string() + ":4: 'Beta' has no rules page: write " +
+                             (folder_ / "beta.html").string());
   EXPECT_EQ(messages[1], gamma.string() + ":1: the rules page has no <h1> title");
   EXPECT_EQ(messages[2], orphan.string() + ":1: a rules page for no game (no delta.game)");
 }
 
 TEST_F(RulesPagesTest, TheContentsListEveryPageUnderItsTypeGroup) {
-  const std::vector<help::RulesPage> pages{{6, "FreeCell", 4, "<h1>FreeCell</h1>"},
-                                           {18, "Spider", 8, "<h1>Spider</h1>"},
-                                           {16, "Spider (one suit)", 8, "<h1>Spider (one suit)</h1>"},
-                                           {30, "Odd & Even", 999, "<h1>Odd &amp; Even</h1>"},
-                                           {31, "Lone", 9, "<h1>Lone</h1>"}};
+  const std::vector<help::RulesPage> pages{
+      {6, "FreeCell", 4, "<h1>FreeCell</h1>"},
+      {18, "Spider", 8, "<h1>Spider</h1>"},
+      {16, "Spider (one suit)", 8, "<h1>Spider (one suit)</h1>"},
+      {30, "Odd & Even", 999, "<h1>Odd &amp; Even</h1>"},
+      {31, "Lone", 9, "<h1>Lone</h1>"}};
   const auto files = help::HelpFiles(pages);
   ASSERT_TRUE(files.contains("3006.html"));
   EXPECT_NE(files.at("3018.html").find("<h1>Spider</h1>"), std::string::npos);
@@ -96,7 +100,8 @@ TEST(BuiltHelp, EveryCatalogueGameHasItsPageInTheContents) {
     std::stringstream text;
     text << rules.rdbuf();
     EXPECT_NE(text.str().find("<h1>"), std::string::npos) << number << " has no rules page";
-    EXPECT_NE(contents.str().find("href=\"" + page + "\""), std::string::npos) << number << " is not in the contents";
+    EXPECT_NE(contents.str().find("href=\"" + page + "\""), std::string::npos)
+        << number << " is not in the contents";
   }
 }
 #endif

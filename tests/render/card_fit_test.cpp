@@ -24,7 +24,8 @@ bool WiderFitsAsWell(Table& table, const LayoutArea& area, int width, bool withF
   if (!PilesInside(trial, area, card)) return false;
   if (!withFanRoom) return true;
   const int room = trial.mainGame.Word(word::LayoutRoomY);
-  return trial.Param(gp::TableauSpreading) != 1 || room >= card.height + 12 * (card.height * 5 / 24);
+  return trial.Param(gp::TableauSpreading) != 1 ||
+         room >= card.height + 12 * (card.height * 5 / 24);
 }
 
 TEST(CardFitTest, EveryGameShowsAllItsPilesWithTheLargestCardsThatFit) {
@@ -43,15 +44,18 @@ TEST(CardFitTest, EveryGameShowsAllItsPilesWithTheLargestCardsThatFit) {
     table.Write(pos::GameNumber, ZeroFilled(number, pos::GameNumber.width));
     ASSERT_FALSE(LoadGameParameters(table, QUILLON_GAMES_DAT).has_value()) << name;
     for (const Screen s : screens) {
-      const std::string where = name + " at " + std::to_string(s.width) + "x" + std::to_string(s.height);
+      const std::string where =
+          name + " at " + std::to_string(s.width) + "x" + std::to_string(s.height);
       const LayoutArea area = WindowOf(s.width, s.height);
       const CardFit fit = FitCardsToArea(table, area);
       ASSERT_TRUE(fit.fits) << where;
       EXPECT_GE(fit.card.width, SmallestFittedWidth) << where;
       // The layout left in the table is the fitted one, and it is sound.
-      for (const std::string& fault : LayoutFaults(table, area, fit.card)) ADD_FAILURE() << where << ": " << fault;
+      for (const std::string& fault : LayoutFaults(table, area, fit.card))
+        ADD_FAILURE() << where << ": " << fault;
       EXPECT_TRUE(PilesInside(table, area, fit.card)) << where;
-      EXPECT_FALSE(WiderFitsAsWell(table, area, fit.card.width, true)) << where << " width " << fit.card.width;
+      EXPECT_FALSE(WiderFitsAsWell(table, area, fit.card.width, true))
+          << where << " width " << fit.card.width;
     }
   }
 }

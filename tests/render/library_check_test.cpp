@@ -25,9 +25,9 @@ class LibraryCheckTest : public ::testing::Test {
   }
   std::string Path() const { return (folders.ProgramFolder() / "SOL.RGF").string(); }
   static bool IsWhole(const QByteArray& bytes) {
-    return ResourceLibraryIsWhole(std::span<const unsigned char>(
-        reinterpret_cast<const unsigned char*>(bytes.constData()),
-        static_cast<std::size_t>(bytes.size())));
+    return ResourceLibraryIsWhole(
+        std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                       static_cast<std::size_t>(bytes.size())));
   }
   static std::uint32_t Number(const QByteArray& b, qsizetype at) {
     std::uint32_t v = 0;
@@ -80,7 +80,8 @@ TEST_F(LibraryCheckTest, DamagedOffsetsAreRefusedAndTheLibraryCountsAsMissing) {
        [&](QByteArray& b) { SetNumber(b, 8, static_cast<std::uint32_t>(b.size() + 10)); }},
       {"the names past the end",
        [&](QByteArray& b) { SetNumber(b, 16, static_cast<std::uint32_t>(b.size())); }},
-      {"a root with countless children", [&](QByteArray& b) { SetNumber(b, Node(0) + 6, 0xffffffffu); }},
+      {"a root with countless children",
+       [&](QByteArray& b) { SetNumber(b, Node(0) + 6, 0xffffffffu); }},
       {"a root that is its own child", [&](QByteArray& b) { SetNumber(b, Node(0) + 10, 0); }},
       {"a file whose data lies past the end",
        [&](QByteArray& b) { SetNumber(b, Node(file) + 10, 0x7fffffffu); }},

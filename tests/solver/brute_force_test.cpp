@@ -19,7 +19,7 @@ namespace {
 constexpr int KlondikeDrawThree = 1;
 constexpr int BeleagueredCastle = 13;
 constexpr int SmallColumns = 3;
-constexpr int HighestRank = 4;  // the twos to the fours: twelve cards
+constexpr int HighestRank = 4;          // the twos to the fours: twelve cards
 constexpr int KlondikeHighestRank = 3;  // the Aces to the threes: twelve cards
 constexpr long long BruteForceLimit = 300000;
 
@@ -77,15 +77,18 @@ std::string ExactKey(const Table& table) {
       key += '|';
     }
   }
-  if (table.Param(gp::StockPasses) != -1) key += std::to_string(table.mainGame.Word(word::CurrentPass));
+  if (table.Param(gp::StockPasses) != -1)
+    key += std::to_string(table.mainGame.Word(word::CurrentPass));
   return key;
 }
 
 std::vector<PileRef> AllPiles(const Table& table) {
   std::vector<PileRef> piles;
   for (int i = 0; i < StockPileCount; ++i) piles.push_back({PileGroup::Stock, i});
-  for (int i = 0; i < table.Param(gp::Foundations); ++i) piles.push_back({PileGroup::Foundation, i});
-  for (int i = 0; i < table.Param(gp::TableauColumns); ++i) piles.push_back({PileGroup::Tableau, i});
+  for (int i = 0; i < table.Param(gp::Foundations); ++i)
+    piles.push_back({PileGroup::Foundation, i});
+  for (int i = 0; i < table.Param(gp::TableauColumns); ++i)
+    piles.push_back({PileGroup::Tableau, i});
   for (int i = 0; i < table.Param(gp::Reserves); ++i) piles.push_back({PileGroup::Reserve, i});
   return piles;
 }

@@ -43,9 +43,9 @@ TEST(SolveTool, WritesAScriptThatQuillonPlayWins) {
   EXPECT_TRUE(std::regex_match(run.out, std::regex("1 won [0-9]+ [0-9]+\n"))) << run.out;
   std::istringstream none;
   std::ostringstream out, err;
-  const int code = RunPlayTool({"--catalogue", QUILLON_GAMES_DAT, "--game", "6", "--deal", "1",
-                                "--script", script},
-                               none, out, err);
+  const int code = RunPlayTool(
+      {"--catalogue", QUILLON_GAMES_DAT, "--game", "6", "--deal", "1", "--script", script}, none,
+      out, err);
   EXPECT_EQ(code, ExitOk) << err.str();
   EXPECT_NE(out.str().find("won=1\n"), std::string::npos) << out.str();
   std::filesystem::remove(script);

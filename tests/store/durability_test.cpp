@@ -63,11 +63,10 @@ class DurabilityTest : public testing::ScratchFolder {
     const auto bodyB = Pairs(1500, std::string(50, 'b'));
     if (::write(ready, "x", 1) != 1) ::_exit(3);
     for (bool toB = true;; toB = !toB) {
-      const bool ok = engine.ReplaceSection(stats_, "Middle", toB ? bodyB : bodyA) &&
-                      engine.ReplaceInLines(names_, 1, toB ? "Alice" : "Bobby",
-                                            toB ? "Bobby" : "Alice") &&
-                      profile.WriteString("Preference", "Toggle",
-                                          toB ? "b" : std::string(200, 'a'));
+      const bool ok =
+          engine.ReplaceSection(stats_, "Middle", toB ? bodyB : bodyA) &&
+          engine.ReplaceInLines(names_, 1, toB ? "Alice" : "Bobby", toB ? "Bobby" : "Alice") &&
+          profile.WriteString("Preference", "Toggle", toB ? "b" : std::string(200, 'a'));
       if (!ok) ::_exit(2);
     }
   }
@@ -97,9 +96,8 @@ class DurabilityTest : public testing::ScratchFolder {
   void ExpectOneOf(const std::filesystem::path& file, const std::string& a, const std::string& b,
                    int round) {
     const std::string content = Get(file);
-    EXPECT_TRUE(content == a || content == b)
-        << file.filename() << " is damaged after kill " << round << " (" << content.size()
-        << " bytes)";
+    EXPECT_TRUE(content == a || content == b) << file.filename() << " is damaged after kill "
+                                              << round << " (" << content.size() << " bytes)";
   }
 
   std::filesystem::path stats_, names_, cfg_;
@@ -126,7 +124,8 @@ TEST_F(DurabilityTest, AKilledWriterLeavesTheOldOrTheNewFileWhole) {
                                  [](const std::string& n) { return n.starts_with("rpl"); }) > 0;
     // What the killed writer left is cleared as at the next start.
     RemoveStaleReplacementFiles(folder_, std::filesystem::file_time_type::clock::now());
-    EXPECT_THAT(Names(), ::testing::ElementsAre("Cfg.dat", "STAT.DAT", "Stat_log.dat")) << "round " << round;
+    EXPECT_THAT(Names(), ::testing::ElementsAre("Cfg.dat", "STAT.DAT", "Stat_log.dat"))
+        << "round " << round;
     if (HasFailure()) return;
   }
   EXPECT_GT(interrupted, 0) << "no kill landed inside a write";

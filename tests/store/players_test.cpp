@@ -28,7 +28,7 @@ TEST(PlayerNames, EachCheckGivesItsMessageInOrder) {
       {"who?", std::nullopt, NameCheck::ForbiddenCharacter},
       {"tab\there", std::nullopt, NameCheck::ForbiddenCharacter},
       {"line\nbreak", std::nullopt, NameCheck::ForbiddenCharacter},
-      {"a=b", std::nullopt, NameCheck::ForbiddenCharacter},  // would end the key of his lines
+      {"a=b", std::nullopt, NameCheck::ForbiddenCharacter},     // would end the key of his lines
       {"[0022]", std::nullopt, NameCheck::ForbiddenCharacter},  // would read as a section
       {"Ann [2]", std::nullopt, NameCheck::Accepted},
       {"Anna", std::nullopt, NameCheck::AlreadyExists},
@@ -40,7 +40,8 @@ TEST(PlayerNames, EachCheckGivesItsMessageInOrder) {
       {"P:2", std::string("P:2"), NameCheck::ForbiddenCharacter},  // a bad name must change
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CheckPlayerName(c.typed, players, c.renamedFrom), c.expected) << "'" << c.typed << "'";
+    EXPECT_EQ(CheckPlayerName(c.typed, players, c.renamedFrom), c.expected)
+        << "'" << c.typed << "'";
   }
   EXPECT_EQ(NameCheckMessage(NameCheck::Empty), "Please enter at least 1 character.");
   EXPECT_EQ(NameCheckMessage(NameCheck::ForbiddenCharacter),
@@ -52,8 +53,9 @@ TEST(PlayerNames, ANameBecomesAFileOfTheDataFolderOrNothing) {
   const std::filesystem::path folder = "/home/u/.local/share/Quillon";
   EXPECT_EQ(PlayerFilePath(folder, "Stat_prg_", "Anna", ".dat"), folder / "Stat_prg_Anna.dat");
   EXPECT_EQ(PlayerFilePath(folder, "Stat_prg_", "..", ".dat"), folder / "Stat_prg_...dat");
-  const std::vector<std::string> bad_names{"../../etc/passwd", "..\\x", "a/b", "/abs", "x:y", "", "a*",
-                                          "q\"", std::string("nul\0x", 5), "cr\rlf"};
+  const std::vector<std::string> bad_names{
+      "../../etc/passwd",       "..\\x", "a/b", "/abs", "x:y", "", "a*", "q\"",
+      std::string("nul\0x", 5), "cr\rlf"};
   for (const std::string& bad : bad_names) {
     EXPECT_FALSE(PlayerFilePath(folder, "Stat_prg_", bad, ".dat")) << bad;
   }
@@ -69,7 +71,8 @@ TEST_F(PlayersTest, TheListIsReadInKeyOrderAndOnlyTwentyNamesAreWritten) {
   std::vector<std::string> many;
   for (int i = 0; i < 21; ++i) many.push_back("P" + std::to_string(10 + i));
   ASSERT_TRUE(WritePlayers(profile, {"Anna"}));
-  EXPECT_EQ(ReadPlayers(profile), (std::vector<std::string>{"Anna"}));  // the unused keys are emptied
+  EXPECT_EQ(ReadPlayers(profile),
+            (std::vector<std::string>{"Anna"}));  // the unused keys are emptied
   ASSERT_TRUE(WritePlayers(profile, many));
   const std::vector<std::string> stored = ReadPlayers(profile);
   ASSERT_EQ(stored.size(), 20u);

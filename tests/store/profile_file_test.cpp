@@ -79,8 +79,9 @@ TEST_F(ProfileFileTest, DamagedFilesReadAsWhatCanBeFoundInThem) {
 
 TEST_F(ProfileFileTest, ReadIntegerGivesTheDefaultForAnythingButAWholeNumber) {
   const std::vector<std::pair<std::string, int>> cases{
-      {"12", 12}, {" -5 ", -5}, {"+7", 7}, {"0011", 11}, {"abc", 99},
-      {"12x", 99}, {"", 99},    {"99999999999", 99}, {"-2147483633", -2147483633},
+      {"12", 12},   {" -5 ", -5},        {"+7", 7},
+      {"0011", 11}, {"abc", 99},         {"12x", 99},
+      {"", 99},     {"99999999999", 99}, {"-2147483633", -2147483633},
   };
   ProfileFile profile(file_);
   for (const auto& [text, expected] : cases) {

@@ -53,12 +53,14 @@ TEST_F(ReplacementFileTest, NewFilesGetTheirModeFromTheUmaskWhichNoSaveTouches) 
   for (const mode_t mask : {mode_t{022}, mode_t{027}, mode_t{077}, mode_t{0}}) {
     SetUmask(mask);
     const std::string tag = std::to_string(mask);
-    const fs::path replaced = Path("saved" + tag), empty = Path("empty" + tag), opened = Path("opened" + tag);
+    const fs::path replaced = Path("saved" + tag), empty = Path("empty" + tag),
+                   opened = Path("opened" + tag);
     ASSERT_TRUE(WriteFileReplacing(replaced, "x\r\n"));
     ASSERT_TRUE(engine.CreateEmptyFile(empty));
     { const FileDescriptor fd(opened, O_RDWR | O_CREAT); }
     for (const fs::path& file : {replaced, empty, opened}) {
-      EXPECT_EQ(ModeOf(file), 0666 & ~mask) << file.filename() << " under umask " << std::oct << mask;
+      EXPECT_EQ(ModeOf(file), 0666 & ~mask)
+          << file.filename() << " under umask " << std::oct << mask;
     }
   }
   // An existing file keeps its own mode whatever the umask.
@@ -73,7 +75,8 @@ TEST_F(ReplacementFileTest, NewFilesGetTheirModeFromTheUmaskWhichNoSaveTouches) 
 TEST_F(ReplacementFileTest, OnlyUnheldTemporaryFilesFromBeforeTheStartAreRemoved) {
   const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
   const auto age = [&](const fs::path& file) { fs::last_write_time(file, past); };
-  for (const std::string name : {"rplAbC123", "rplzzzzzz", "rpl12345", "rplAbC1234", "rpl-bC123", "notes.txt"}) {
+  for (const std::string name :
+       {"rplAbC123", "rplzzzzzz", "rpl12345", "rplAbC1234", "rpl-bC123", "notes.txt"}) {
     Put(Path(name), "left over");
     age(Path(name));
   }
@@ -86,7 +89,12 @@ TEST_F(ReplacementFileTest, OnlyUnheldTemporaryFilesFromBeforeTheStartAreRemoved
   Put(Path("rplNewOne"), "written after the start");
 
   EXPECT_EQ(RemoveStaleReplacementFiles(folder_, startedAt), 2);
-  std::vector<std::string> expected{"notes.txt", "rpl-bC123", "rpl12345", "rplAbC1234", "rplFolder", "rplNewOne",
+  std::vector<std::string> expected{"notes.txt",
+                                    "rpl-bC123",
+                                    "rpl12345",
+                                    "rplAbC1234",
+                                    "rplFolder",
+                                    "rplNewOne",
                                     running.TempPath().filename().string()};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Names(), expected);
@@ -99,13 +107,15 @@ TEST_F(ReplacementFileTest, FindingTheDataFolderClearsWhatAKilledSaveLeft) {
   const fs::path data = Path("data");
   fs::create_directory(data);
   Put(data / "rplAbC123", "left over");
-  fs::last_write_time(data / "rplAbC123", fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  fs::last_write_time(data / "rplAbC123",
+                      fs::file_time_type::clock::now() - std::chrono::minutes(5));
   const fs::path program = Path("program");
   fs::create_directory(program);
   Put(program / "sol_fold.dat", data.string() + "\r\n");
   RecordingMessageSink messages;
-  EXPECT_EQ(FindDataFolder({program, true}, {Path("xdg").string(), Path("home").string()}, messages),
-            fs::path(data.string() + "/"));
+  EXPECT_EQ(
+      FindDataFolder({program, true}, {Path("xdg").string(), Path("home").string()}, messages),
+      fs::path(data.string() + "/"));
   EXPECT_TRUE(fs::is_empty(data));
 }
 

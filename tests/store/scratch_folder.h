@@ -16,7 +16,8 @@ namespace quillon::testing {
 class ScratchFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillon-store-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "quillon-store-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
   }

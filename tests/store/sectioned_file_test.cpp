@@ -54,10 +54,10 @@ TEST_F(SectionedFileTest, ReadValueMatchesKeysByTheirLeadingCharacters) {
     std::string value;
   };
   const std::vector<Case> cases{
-      {"S", "Won", true, "5"},        // the first line that begins with the key, blanks cut
+      {"S", "Won", true, "5"},  // the first line that begins with the key, blanks cut
       {"S", "Won_all", true, "5"},
-      {"S", "Lost", false, "dflt"},   // the next section's keys are not this section's
-      {"T", "Lost", true, "1"},       // the last section runs to the end of the file
+      {"S", "Lost", false, "dflt"},  // the next section's keys are not this section's
+      {"T", "Lost", true, "1"},      // the last section runs to the end of the file
       {"U", "Won", false, "dflt"},
   };
   for (const Case& c : cases) {
@@ -175,18 +175,19 @@ TEST_F(SectionedFileTest, NamesThatWouldNotReadBackAsWrittenAreRefused) {
     std::string section, key;
   };
   const std::vector<Case> refused{
-      {"0018", "[0022]"},      // would shadow the section 0022
-      {"0018", "a=b"},         // the value would begin inside the key
+      {"0018", "[0022]"},  // would shadow the section 0022
+      {"0018", "a=b"},     // the value would begin inside the key
       {"0018", "Two\r\nlines"},
       {"0018", "  "},
-      {"Two\nlines", "Won"},    // could never be found again
+      {"Two\nlines", "Won"},  // could never be found again
       {"", "Won"},
   };
   for (const Case& c : refused) {
     Put(file_, kStats);
     EXPECT_FALSE(engine_.WriteValue(file_, c.section, c.key, "0001")) << c.section << "/" << c.key;
     EXPECT_FALSE(engine_.ReplaceSection(file_, c.section, {{"Won", "1"}, {c.key, "2"}})) << c.key;
-    EXPECT_FALSE(engine_.AppendSection(file_, c.section, {{c.key, "2"}})) << c.section << "/" << c.key;
+    EXPECT_FALSE(engine_.AppendSection(file_, c.section, {{c.key, "2"}}))
+        << c.section << "/" << c.key;
     EXPECT_EQ(Get(file_), kStats) << c.section << "/" << c.key;
   }
   EXPECT_EQ(engine_.ReadValue(file_, "0022", "", "Won").value, "0001");

@@ -30,26 +30,61 @@ struct FieldCase {
 TEST_F(SettingsTest, AMissingFileGivesEveryDefault) {
   Load("");
   const std::vector<FieldCase> cases{
-      {pos::BackCard, "011"}, {pos::CardSet, "001"}, {pos::BackgroundDefault, "N"},
-      {pos::BackgroundColour, "-2147483633"}, {pos::BackgroundPicture, "0"},
-      {pos::BackgroundFixedColour, "32768"}, {pos::GameNumber, "0018"}, {pos::ShowTime, "Y"},
-      {pos::CardsAnimate, "Y"}, {pos::LanguageBase, "20000"}, {pos::CardMoveSpeed, "10"},
-      {pos::StatusBarShown, "N"}, {pos::PlayerName, "Player 1"}, {pos::ScoringCode, "01"},
-      {pos::CardSizeClass, "B"}, {pos::FadeBackground, "Y"}, {pos::ShowScore, "Y"},
-      {pos::UndoMode, "0"}, {pos::SoundsEnabled, "Y"}, {pos::SoundsNewGame, "N"},
-      {pos::SoundsRedealWithoutAnimation, "Y"}, {pos::SoundsUndo, "Y"},
-      {pos::RandomBackground, "N"}, {pos::CursorChoice, "10"}, {pos::CardsShadowed, "Y"},
-      {pos::PileTooltips, "N"}, {pos::ConfirmQuitGame, "N"}, {pos::ConfirmEnterHiScores, "Y"},
-      {pos::RandomCardSet, "N"}, {pos::RandomCardBack, "N"}, {pos::GameName, "Spider"},
-      {pos::AutomaticFaceUp, "Y"}, {pos::DealAnimation, "Y"}, {pos::RedealAnimation, "Y"},
-      {pos::VertScrollBar, "Y"}, {pos::ShowToolTips, "Y"}, {pos::ShowPilesSize, "N"},
-      {pos::CustomizedBackground, "N"}, {pos::RightClickToFoundations, "N"},
-      {pos::RightClickToTableaus, "N"}, {pos::DoubleClickToFoundations, "Y"},
-      {pos::DoubleClickToTableaus, "N"}, {pos::ShowMainPopupMenu, "Y"},
-      {pos::ShowLowMemoryWarning, "Y"}, {pos::ShowPartialHiddenCard, "Y"},
-      {pos::CustomizedDeck, "N"}, {pos::CustomizedCardSet, "N"}, {pos::AdditionalCardSet, "N"},
-      {pos::AdditionalDeck, "N"}, {pos::AdditionalBackground, "N"}, {{168, 1}, "1"},
-      {{169, 2}, "0"}, {{111, 1}, "N"}, {{112, 4}, "0000"}, {{116, 4}, "0000"},
+      {pos::BackCard, "011"},
+      {pos::CardSet, "001"},
+      {pos::BackgroundDefault, "N"},
+      {pos::BackgroundColour, "-2147483633"},
+      {pos::BackgroundPicture, "0"},
+      {pos::BackgroundFixedColour, "32768"},
+      {pos::GameNumber, "0018"},
+      {pos::ShowTime, "Y"},
+      {pos::CardsAnimate, "Y"},
+      {pos::LanguageBase, "20000"},
+      {pos::CardMoveSpeed, "10"},
+      {pos::StatusBarShown, "N"},
+      {pos::PlayerName, "Player 1"},
+      {pos::ScoringCode, "01"},
+      {pos::CardSizeClass, "B"},
+      {pos::FadeBackground, "Y"},
+      {pos::ShowScore, "Y"},
+      {pos::UndoMode, "0"},
+      {pos::SoundsEnabled, "Y"},
+      {pos::SoundsNewGame, "N"},
+      {pos::SoundsRedealWithoutAnimation, "Y"},
+      {pos::SoundsUndo, "Y"},
+      {pos::RandomBackground, "N"},
+      {pos::CursorChoice, "10"},
+      {pos::CardsShadowed, "Y"},
+      {pos::PileTooltips, "N"},
+      {pos::ConfirmQuitGame, "N"},
+      {pos::ConfirmEnterHiScores, "Y"},
+      {pos::RandomCardSet, "N"},
+      {pos::RandomCardBack, "N"},
+      {pos::GameName, "Spider"},
+      {pos::AutomaticFaceUp, "Y"},
+      {pos::DealAnimation, "Y"},
+      {pos::RedealAnimation, "Y"},
+      {pos::VertScrollBar, "Y"},
+      {pos::ShowToolTips, "Y"},
+      {pos::ShowPilesSize, "N"},
+      {pos::CustomizedBackground, "N"},
+      {pos::RightClickToFoundations, "N"},
+      {pos::RightClickToTableaus, "N"},
+      {pos::DoubleClickToFoundations, "Y"},
+      {pos::DoubleClickToTableaus, "N"},
+      {pos::ShowMainPopupMenu, "Y"},
+      {pos::ShowLowMemoryWarning, "Y"},
+      {pos::ShowPartialHiddenCard, "Y"},
+      {pos::CustomizedDeck, "N"},
+      {pos::CustomizedCardSet, "N"},
+      {pos::AdditionalCardSet, "N"},
+      {pos::AdditionalDeck, "N"},
+      {pos::AdditionalBackground, "N"},
+      {{168, 1}, "1"},
+      {{169, 2}, "0"},
+      {{111, 1}, "N"},
+      {{112, 4}, "0000"},
+      {{116, 4}, "0000"},
   };
   for (const FieldCase& c : cases) {
     EXPECT_EQ(table_.Read(c.field), c.expected) << "position " << c.field.position;
@@ -91,8 +126,8 @@ TEST_F(SettingsTest, StoredValuesAndTheRulesThatCorrectThem) {
       {"UserDefault=", pos::PlayerName, "Player 1"},
       {"Show_Time=Yes", pos::ShowTime, "Y"},
       {"RightClick_To_Tableaus=Y", pos::RightClickToTableaus, "N"},
-      {"Game_name=A game name longer than the fifty characters of its field",
-       pos::GameName, "A game name longer than the fifty characters of it"},
+      {"Game_name=A game name longer than the fifty characters of its field", pos::GameName,
+       "A game name longer than the fifty characters of it"},
   };
   for (const Case& c : cases) {
     table_ = Table();
@@ -102,9 +137,10 @@ TEST_F(SettingsTest, StoredValuesAndTheRulesThatCorrectThem) {
 }
 
 TEST_F(SettingsTest, StateWordsComeFromTheirSections) {
-  Load("[Preference]\r\nHighLights_Foundations_Mark=1\r\nAutoPlay_All_Games=2\r\n"
-       "Disable_Statistics=Y\r\n[Settings]\r\nRandom_Game_Type=1\r\n"
-       "Games_Fast_Search_Type=99999\r\n");
+  Load(
+      "[Preference]\r\nHighLights_Foundations_Mark=1\r\nAutoPlay_All_Games=2\r\n"
+      "Disable_Statistics=Y\r\n[Settings]\r\nRandom_Game_Type=1\r\n"
+      "Games_Fast_Search_Type=99999\r\n");
   EXPECT_EQ(table_.mainGame.Word(word::HighlightFoundationsMark), 1);
   EXPECT_EQ(table_.mainGame.Word(word::AutoplayAllGames), 2);
   EXPECT_EQ(table_.mainGame.Word(word::StatisticsDisabled), 1);
@@ -132,9 +168,9 @@ TEST_F(SettingsTest, AFirstRunCreatesThreePlayersAndCountsTheStart) {
 TEST_F(SettingsTest, AKnownPlayerIsKeptAndTheRunCountStopsAt51) {
   const std::vector<std::pair<int, int>> counts{{0, 1}, {50, 51}, {51, 51}, {70, 70}};
   for (const auto& [before, after] : counts) {
-    const LoadedSettings loaded =
-        Load("[Preference]\r\nUserDefault=Ann\r\n[Parameters]\r\nRun_Exe=" +
-             std::to_string(before) + "\r\n");
+    const LoadedSettings loaded = Load(
+        "[Preference]\r\nUserDefault=Ann\r\n[Parameters]\r\nRun_Exe=" + std::to_string(before) +
+        "\r\n");
     EXPECT_FALSE(loaded.playersCreated);
     ProfileFile profile(file_);
     EXPECT_EQ(profile.ReadInteger("Parameters", "Run_Exe", -1), after) << before;
@@ -151,8 +187,7 @@ TEST_F(SettingsTest, TheAutoplaySwitchIsReadAndSavedOnlyWhenItServesEveryGame) {
   EXPECT_EQ(profile.ReadString("Preference", "AutoPlay", ""), "N");
   EXPECT_EQ(profile.ReadInteger("Settings", "Random_Game_Type", 0), 3);
 
-  EXPECT_EQ(Load("[Preference]\r\nAutoPlay_All_Games=2\r\nAutoPlay=N\r\n").autoplay,
-            std::nullopt);
+  EXPECT_EQ(Load("[Preference]\r\nAutoPlay_All_Games=2\r\nAutoPlay=N\r\n").autoplay, std::nullopt);
   ASSERT_TRUE(SaveSettingsAtClose(profile, table_, true));
   EXPECT_EQ(profile.ReadString("Preference", "AutoPlay", ""), "N");
 }

@@ -14,7 +14,8 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-FinishedGame Game(int number, const std::string& player, bool won, long long score, long long seconds) {
+FinishedGame Game(int number, const std::string& player, bool won, long long score,
+                  long long seconds) {
   FinishedGame game;
   game.game = number;
   game.player = player;
@@ -38,7 +39,9 @@ class StatisticsFilesTest : public testing::ScratchFolder {
     ScratchFolder::SetUp();
     files_.emplace(folder_, messages_, [] { return 3; });
   }
-  std::vector<std::string> FileLines(std::string_view name) const { return SplitLines(Get(Path(std::string(name)))); }
+  std::vector<std::string> FileLines(std::string_view name) const {
+    return SplitLines(Get(Path(std::string(name))));
+  }
   void Record(const FinishedGame& game) { ASSERT_TRUE(files_->RecordGameEnd(game, true)); }
 
   RecordingMessageSink messages_;
@@ -73,9 +76,10 @@ TEST_F(StatisticsFilesTest, EveryGameEndUpdatesCountersStreaksLogScoresAndTotals
     Record(Game(18, "Ada", g.won, g.score, g.seconds));
     EXPECT_EQ(ReadGameCounters(folder_, 18, "Ada"), g.after);
   }
-  EXPECT_THAT(FileLines("STAT.DAT"),
-              ElementsAre("[Version]", "Version=0300", "", "[0018]",
-                          "Ada=000005 000002 -00002 000002 000002 000200 000000000700 000000000208"));
+  EXPECT_THAT(
+      FileLines("STAT.DAT"),
+      ElementsAre("[Version]", "Version=0300", "", "[0018]",
+                  "Ada=000005 000002 -00002 000002 000002 000200 000000000700 000000000208"));
 
   const auto log = FileLines("Stat_log.dat");
   ASSERT_EQ(log.size(), 5u);
@@ -105,7 +109,8 @@ TEST_F(StatisticsFilesTest, EveryGameEndUpdatesCountersStreaksLogScoresAndTotals
   // Four bytes per game in the progress file: game halves, month, day with the result.
   const std::string progress = Get(Path("Stat_prg_Ada.dat"));
   ASSERT_EQ(progress.size(), 20u);
-  EXPECT_EQ(progress.substr(4, 4), std::string({char(0 + 33), char(18 + 33), char(6 + 33), char(11 + 100)}));
+  EXPECT_EQ(progress.substr(4, 4),
+            std::string({char(0 + 33), char(18 + 33), char(6 + 33), char(11 + 100)}));
   EXPECT_EQ(progress[3], char(11 + 50));
   EXPECT_THAT(messages_.messages, IsEmpty());
   EXPECT_FALSE(std::filesystem::exists(Path("Stat_jnl.dat")));
@@ -141,9 +146,11 @@ TEST_F(StatisticsFilesTest, APlayerNameThatWouldReadAsAHeaderOrMoveTheValueHarms
   EXPECT_EQ(ReadGameCounters(folder_, 22, "Bob").played, 2);
   EXPECT_EQ(ReadGameCounters(folder_, 18, "Ada").played, 1);
   EXPECT_THAT(FileLines("STAT.DAT"), ::testing::Contains("[0022]"));
-  for (const std::string& line : FileLines("STAT.DAT")) EXPECT_FALSE(line.starts_with("[0022]=")) << line;
+  for (const std::string& line : FileLines("STAT.DAT"))
+    EXPECT_FALSE(line.starts_with("[0022]=")) << line;
   const std::string counters = Get(Path("STAT.DAT"));
-  for (const std::string name : {"[0022]", "a=b"}) EXPECT_FALSE(files_->RenamePlayerInFiles("Ada", name)) << name;
+  for (const std::string name : {"[0022]", "a=b"})
+    EXPECT_FALSE(files_->RenamePlayerInFiles("Ada", name)) << name;
   EXPECT_EQ(Get(Path("STAT.DAT")), counters);
 }
 
@@ -157,7 +164,8 @@ TEST_F(StatisticsFilesTest, ARenameCarriesThroughEveryFile) {
   EXPECT_EQ(ReadGameCounters(folder_, 18, "Bob").won, 1);
   EXPECT_THAT(Get(Path("Stat_glo.dat")), HasSubstr("[Ada Lovelace]\r\n"));
   EXPECT_THAT(Get(Path("Stat_uni.dat")), HasSubstr("[Ada Lovelace]\r\n"));
-  for (const std::string& name : {"Stat_glo.dat", "Stat_uni.dat", "Stat_log.dat", "STAT_SCR.DAT", "STAT.DAT"}) {
+  for (const std::string& name :
+       {"Stat_glo.dat", "Stat_uni.dat", "Stat_log.dat", "STAT_SCR.DAT", "STAT.DAT"}) {
     EXPECT_THAT(Get(Path(name)), ::testing::Not(HasSubstr("Player 2"))) << name;
   }
   int renamed = 0;
@@ -175,7 +183,8 @@ TEST_F(StatisticsFilesTest, ARenameCarriesThroughEveryFile) {
   // A name kept as it was touches no file.
   const auto times = [this] {
     std::vector<std::filesystem::file_time_type> t;
-    for (const std::string& name : Names()) t.push_back(std::filesystem::last_write_time(Path(name)));
+    for (const std::string& name : Names())
+      t.push_back(std::filesystem::last_write_time(Path(name)));
     return t;
   };
   const auto names = Names();
@@ -190,7 +199,8 @@ TEST_F(StatisticsFilesTest, DeletingAPlayerRemovesHimFromEveryFileAndLeavesTheOt
   Record(Game(18, "Bob", true, 20, 60));
   Record(Game(5, "Ada", false, 1, 60));
   ASSERT_TRUE(files_->DeletePlayerFromFiles("Ada"));
-  for (const std::string& name : {"Stat_glo.dat", "Stat_uni.dat", "Stat_log.dat", "STAT_SCR.DAT", "STAT.DAT"}) {
+  for (const std::string& name :
+       {"Stat_glo.dat", "Stat_uni.dat", "Stat_log.dat", "STAT_SCR.DAT", "STAT.DAT"}) {
     EXPECT_THAT(Get(Path(name)), ::testing::Not(HasSubstr("Ada"))) << name;
     EXPECT_THAT(Get(Path(name)), HasSubstr("Bob")) << name;
   }
@@ -225,7 +235,8 @@ TEST_F(StatisticsFilesTest, TheFourResetsClearTheirScopeOnly) {
         ReadGameCounters(folder_, 18, "Ada").played, ReadGameCounters(folder_, 5, "Ada").played,
         ReadGameCounters(folder_, 18, "Bob").played, ReadGameCounters(folder_, 5, "Bob").played};
     EXPECT_EQ(played, c.played) << c.allGames << c.allPlayers;
-    const auto log = std::filesystem::exists(Path("Stat_log.dat")) ? FileLines("Stat_log.dat") : std::vector<std::string>{};
+    const auto log = std::filesystem::exists(Path("Stat_log.dat")) ? FileLines("Stat_log.dat")
+                                                                   : std::vector<std::string>{};
     EXPECT_EQ(log.size(), c.logLines);
     const auto stat = FileLines("STAT.DAT");
     ASSERT_GE(stat.size(), 2u);
@@ -282,7 +293,8 @@ TEST_F(StatisticsFilesTest, InternetCountersReadBackAndNoticeAnyChangedCharacter
 }
 
 TEST_F(StatisticsFilesTest, TheScoreFileIsUpgradedOnceToItsCurrentLayout) {
-  Put(Path("STAT_SCR.DAT"), "[Version]\r\nVersion=0200\r\n[0018]\r\n001=short\r\n" + std::string(120, '0') + "\r\n");
+  Put(Path("STAT_SCR.DAT"),
+      "[Version]\r\nVersion=0200\r\n[0018]\r\n001=short\r\n" + std::string(120, '0') + "\r\n");
   ASSERT_TRUE(files_->UpgradeScoreFile());
   const auto lines = FileLines("STAT_SCR.DAT");
   ASSERT_EQ(lines.size(), 6u);
@@ -304,8 +316,8 @@ TEST_F(StatisticsFilesTest, TheProgressFileIsBuiltFromTheLog) {
   std::filesystem::remove(Path("Stat_prg_Ada.dat"));
   ASSERT_TRUE(files_->BuildProgressFile("Ada"));
   EXPECT_EQ(Get(Path("Stat_prg_Ada.dat")),
-            std::string({char(33), char(18 + 33), char(6 + 33), char(11 + 100), char(12 + 33), char(34 + 33),
-                         char(6 + 33), char(11 + 50)}));
+            std::string({char(33), char(18 + 33), char(6 + 33), char(11 + 100), char(12 + 33),
+                         char(34 + 33), char(6 + 33), char(11 + 50)}));
 }
 
 TEST_F(StatisticsFilesTest, SeriesFilesAreFoundAndTheStaleSeriesFileGoes) {
@@ -326,11 +338,11 @@ TEST_F(StatisticsFilesTest, AnOperationCutShortIsFinishedOnceAtTheNextStart) {
   // The second game's journal was written and the log appended, then the program stopped.
   files_->RecordGameEnd(Game(18, "Ada", false, 10, 60), true);
   const std::string log = Get(Path("Stat_log.dat"));
-  const auto steps = ParseJournal(JournalText({{JournalStep::Kind::Append,
-                                                {"Stat_log.dat", std::to_string(logBefore.size()),
-                                                 log.substr(logBefore.size())}},
-                                               {JournalStep::Kind::SetValue,
-                                                {"STAT.DAT", "0018", "Ada", *ReadKeyValue(Path("STAT.DAT"), "0018", "Ada")}}}));
+  const auto steps = ParseJournal(JournalText(
+      {{JournalStep::Kind::Append,
+        {"Stat_log.dat", std::to_string(logBefore.size()), log.substr(logBefore.size())}},
+       {JournalStep::Kind::SetValue,
+        {"STAT.DAT", "0018", "Ada", *ReadKeyValue(Path("STAT.DAT"), "0018", "Ada")}}}));
   ASSERT_TRUE(steps);
   Put(Path("Stat_jnl.dat"), JournalText(*steps));
   Put(Path("STAT.DAT"), before);
@@ -343,20 +355,23 @@ TEST_F(StatisticsFilesTest, AnOperationCutShortIsFinishedOnceAtTheNextStart) {
 }
 
 TEST_F(StatisticsFilesTest, DamagedFilesAreReadWithoutHarmAndRepairedWhereTheyAreWritten) {
-  const std::string garbage = std::string("\0\xff[\x01=\r\r\n", 8) + std::string(200000, 'z') + "\n[0018\n=\n";
+  const std::string garbage =
+      std::string("\0\xff[\x01=\r\r\n", 8) + std::string(200000, 'z') + "\n[0018\n=\n";
   const struct {
     std::string name;
     std::string content;
   } damaged[] = {
       {"truncated", "[Version]\r\nVersion=0300\r\n[0018]\r\nAda=000003 0000"},
       {"garbage", garbage},
-      {"duplicate sections", "[0018]\r\nAda=000001 000001 000001 000001 000000 000010 000000000010 000000000005\r\n"
-                             "[0018]\r\nAda=000009 000009 000009 000009 000000 000010 000000000010 000000000005\r\n"},
+      {"duplicate sections",
+       "[0018]\r\nAda=000001 000001 000001 000001 000000 000010 000000000010 000000000005\r\n"
+       "[0018]\r\nAda=000009 000009 000009 000009 000000 000010 000000000010 000000000005\r\n"},
       {"wrong widths", "[0018]\r\nAda=1 1 1 1 0 10 10 5\r\n"},
       {"missing version", "[0018]\r\n"},
   };
   for (const auto& d : damaged) {
-    for (const char* file : {"STAT.DAT", "Stat_log.dat", "STAT_SCR.DAT", "Stat_glo.dat", "Stat_uni.dat", "Stat_jnl.dat"}) {
+    for (const char* file : {"STAT.DAT", "Stat_log.dat", "STAT_SCR.DAT", "Stat_glo.dat",
+                             "Stat_uni.dat", "Stat_jnl.dat"}) {
       Put(Path(file), d.content);
     }
     messages_.messages.clear();

@@ -40,7 +40,8 @@ struct Operation {
 
 std::string Describe(const Operation& op) {
   std::ostringstream text;
-  text << op.kind << ' ' << op.id << ' ' << op.game << ' ' << op.player << ' ' << (op.other.empty() ? "-" : op.other) << ' ' << op.all;
+  text << op.kind << ' ' << op.id << ' ' << op.game << ' ' << op.player << ' '
+       << (op.other.empty() ? "-" : op.other) << ' ' << op.all;
   return text.str();
 }
 
@@ -59,7 +60,10 @@ void ApplyTo(Model& model, const Operation& op) {
       if (entry.player == op.player) entry.player = op.other;
     }
   }
-  if (op.kind == 'R') std::erase_if(model, [&](const auto& e) { return e.second.game == op.game && (op.all || e.second.player == op.player); });
+  if (op.kind == 'R')
+    std::erase_if(model, [&](const auto& e) {
+      return e.second.game == op.game && (op.all || e.second.player == op.player);
+    });
 }
 
 class StatisticsKillTest : public testing::ScratchFolder {
@@ -84,7 +88,8 @@ class StatisticsKillTest : public testing::ScratchFolder {
         op = {'R', 0, op.game, random() % 2 ? renamed : "Bob", "", pick >= 99};
       }
       const std::string begun = "B " + Describe(op) + "\n";
-      if (::write(pipe, begun.data(), begun.size()) != static_cast<ssize_t>(begun.size())) ::_exit(3);
+      if (::write(pipe, begun.data(), begun.size()) != static_cast<ssize_t>(begun.size()))
+        ::_exit(3);
       bool done = false;
       if (op.kind == 'G') {
         FinishedGame game;
@@ -106,7 +111,8 @@ class StatisticsKillTest : public testing::ScratchFolder {
   }
 
   // Runs a writer for `delay` microseconds; returns what it reported.
-  std::string RunAndKill(unsigned delay, unsigned seed, long long firstId, const std::string& renamed) {
+  std::string RunAndKill(unsigned delay, unsigned seed, long long firstId,
+                         const std::string& renamed) {
     int pipe[2];
     EXPECT_EQ(::pipe(pipe), 0);
     const pid_t child = ::fork();
@@ -119,10 +125,12 @@ class StatisticsKillTest : public testing::ScratchFolder {
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped by itself: " << status;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the writer stopped by itself: " << status;
     std::string reported;
     char block[4096];
-    for (ssize_t got; (got = ::read(pipe[0], block, sizeof block)) > 0;) reported.append(block, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = ::read(pipe[0], block, sizeof block)) > 0;)
+      reported.append(block, static_cast<std::size_t>(got));
     ::close(pipe[0]);
     return reported;
   }
@@ -135,7 +143,8 @@ class StatisticsKillTest : public testing::ScratchFolder {
     for (const std::string& line : SplitLines(Get(Path("Stat_log.dat")))) {
       const LogFields fields = ReadLogLine(line);
       long long id = -1;
-      EXPECT_TRUE(fields.game && ParseInteger(line.substr(30, 13), id)) << "round " << round << ": " << line;
+      EXPECT_TRUE(fields.game && ParseInteger(line.substr(30, 13), id))
+          << "round " << round << ": " << line;
       EXPECT_FALSE(held.contains(id)) << "round " << round << ": game " << id << " recorded twice";
       held[id] = {*fields.game, fields.player};
       ++logged[{*fields.game, fields.player}];
@@ -151,12 +160,14 @@ class StatisticsKillTest : public testing::ScratchFolder {
       const auto key = KeyOfLine(line);
       const auto counters = key ? ParseCounters(line.substr(key->size() + 1)) : std::nullopt;
       EXPECT_TRUE(counters) << "round " << round << ": " << line;
-      if (counters && counters->played > 0) counted[{std::stoi(section), std::string(*key)}] = counters->played;
+      if (counters && counters->played > 0)
+        counted[{std::stoi(section), std::string(*key)}] = counters->played;
     }
     EXPECT_EQ(counted, logged) << "round " << round;
     for (const char* file : {"STAT_SCR.DAT", "Stat_glo.dat", "Stat_uni.dat"}) {
       for (const std::string& line : SplitLines(Get(Path(file)))) {
-        EXPECT_TRUE(line.empty() || SectionOfHeader(line) || KeyOfLine(line)) << file << ": " << line;
+        EXPECT_TRUE(line.empty() || SectionOfHeader(line) || KeyOfLine(line))
+            << file << ": " << line;
       }
     }
     return held;
@@ -174,7 +185,8 @@ TEST_F(StatisticsKillTest, NoReportedGameIsLostOrDoubledWhateverMomentTheWriterD
   // A loaded machine gets through fewer operations before each kill: it is given more rounds
   // rather than a looser check.
   for (int round = 0; round < Kills || (gamesDone <= MinGamesDone && round < 4 * Kills); ++round) {
-    const std::string reported = RunAndKill(delay(random), static_cast<unsigned>(random()), nextId, renamed);
+    const std::string reported =
+        RunAndKill(delay(random), static_cast<unsigned>(random()), nextId, renamed);
     if (HasFailure()) return;
     std::optional<Operation> pending;
     for (const std::string& line : SplitLines(reported)) {
@@ -192,7 +204,8 @@ TEST_F(StatisticsKillTest, NoReportedGameIsLostOrDoubledWhateverMomentTheWriterD
     RecordingMessageSink messages;
     StatisticsFiles files(folder_, messages);
     cutShort += files.FinishInterruptedOperation();
-    EXPECT_TRUE(messages.messages.empty()) << "round " << round << ": " << messages.messages.front();
+    EXPECT_TRUE(messages.messages.empty())
+        << "round " << round << ": " << messages.messages.front();
     const Model held = Holds(round);
     if (pending) {
       Model withPending = model;
@@ -202,7 +215,8 @@ TEST_F(StatisticsKillTest, NoReportedGameIsLostOrDoubledWhateverMomentTheWriterD
         if (pending->kind == 'N') renamed = pending->other;
       }
     }
-    ASSERT_EQ(held.size(), model.size()) << "round " << round << (pending ? ", during " + Describe(*pending) : "");
+    ASSERT_EQ(held.size(), model.size())
+        << "round " << round << (pending ? ", during " + Describe(*pending) : "");
     for (const auto& [id, entry] : model) {
       ASSERT_TRUE(held.contains(id) && held.at(id) == entry)
           << "round " << round << ": game " << id << " of " << entry.player << " in " << entry.game

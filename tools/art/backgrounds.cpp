@@ -25,8 +25,11 @@ class TileNoise {
     const double fx = x * cellsX / period_, fy = y * cellsY / period_;
     const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
     const double tx = Fade(fx - x0), ty = Fade(fy - y0);
-    auto corner = [&](int cx, int cy) { return Hash(Wrap(cx, cellsX), Wrap(cy, cellsY), cellsX * 131 + cellsY); };
-    const double a = corner(x0, y0), b = corner(x0 + 1, y0), c = corner(x0, y0 + 1), d = corner(x0 + 1, y0 + 1);
+    auto corner = [&](int cx, int cy) {
+      return Hash(Wrap(cx, cellsX), Wrap(cy, cellsY), cellsX * 131 + cellsY);
+    };
+    const double a = corner(x0, y0), b = corner(x0 + 1, y0), c = corner(x0, y0 + 1),
+                 d = corner(x0 + 1, y0 + 1);
     return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
   }
 
@@ -45,7 +48,8 @@ class TileNoise {
   static int Wrap(int v, int n) { return ((v % n) + n) % n; }
   static double Fade(double t) { return t * t * (3 - 2 * t); }
   double Hash(int x, int y, int cells) const {
-    unsigned h = seed_ ^ (unsigned(x) * 374761393u) ^ (unsigned(y) * 668265263u) ^ (unsigned(cells) * 2246822519u);
+    unsigned h = seed_ ^ (unsigned(x) * 374761393u) ^ (unsigned(y) * 668265263u) ^
+                 (unsigned(cells) * 2246822519u);
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return (h & 0xffffff) / double(0xffffff);
@@ -89,7 +93,8 @@ QImage MetalGold(int s) {
   const TileNoise noise(s, 287);
   return Fill(s, s, [&](int x, int y) {
     const double sheen = noise.Value(x, y, 2, 4);
-    const double streaks = 0.5 * noise.Value(x, y, 2, 128) + 0.3 * noise.Value(x, y, 4, 64) + 0.2 * noise.Value(x, y, 1, 256);
+    const double streaks = 0.5 * noise.Value(x, y, 2, 128) + 0.3 * noise.Value(x, y, 4, 64) +
+                           0.2 * noise.Value(x, y, 1, 256);
     const double tone = 0.3 * sheen + 0.7 * streaks;
     return Mix(QColor(122, 86, 26), QColor(252, 222, 140), (tone - 0.2) * 1.5);
   });
@@ -158,7 +163,8 @@ QImage Marble(int s) {
     const double turbulence = noise.Fractal(x, y, 4, 5);
     const double veins = std::abs(std::sin((x + 2 * y) * 2 * M_PI / s + turbulence * 14));
     const double cloud = noise.Fractal(x, y, 8, 3);
-    return Mix(QColor(96, 100, 112), QColor(240, 238, 232), std::pow(veins, 0.22) * (0.8 + 0.2 * cloud));
+    return Mix(QColor(96, 100, 112), QColor(240, 238, 232),
+               std::pow(veins, 0.22) * (0.8 + 0.2 * cloud));
   });
 }
 
@@ -197,14 +203,19 @@ const std::vector<Background>& Backgrounds() {
   static const std::vector<Background> all = {
       {"B102", "", [](int w, int) { return Moquette(w); }},
       {"B287", "", [](int w, int) { return MetalGold(w); }},
-      {"B296", "", [](int w, int) { return Carpet(w, QColor(90, 20, 30), QColor(170, 50, 60), 296); }},
+      {"B296", "",
+       [](int w, int) { return Carpet(w, QColor(90, 20, 30), QColor(170, 50, 60), 296); }},
       {"B304", "", [](int w, int) { return BrickWall(w); }},
       {"B311", "", [](int w, int) { return Parquet(w); }},
       {"B324", "", [](int w, int) { return Meadow(w); }},
-      {"B500", "", [](int w, int h) { return Spotlit(w, h, QColor(30, 140, 60), QColor(4, 52, 22)); }},
-      {"B501", "", [](int w, int h) { return Spotlit(w, h, QColor(40, 80, 150), QColor(8, 18, 48)); }},
-      {"BG_SLATE", "Slate", [](int w, int) { return Carpet(w, QColor(44, 52, 60), QColor(92, 104, 112), 41); }},
-      {"BG_BLUE_FELT", "Blue felt", [](int w, int) { return Carpet(w, QColor(14, 50, 110), QColor(40, 90, 160), 42); }},
+      {"B500", "",
+       [](int w, int h) { return Spotlit(w, h, QColor(30, 140, 60), QColor(4, 52, 22)); }},
+      {"B501", "",
+       [](int w, int h) { return Spotlit(w, h, QColor(40, 80, 150), QColor(8, 18, 48)); }},
+      {"BG_SLATE", "Slate",
+       [](int w, int) { return Carpet(w, QColor(44, 52, 60), QColor(92, 104, 112), 41); }},
+      {"BG_BLUE_FELT", "Blue felt",
+       [](int w, int) { return Carpet(w, QColor(14, 50, 110), QColor(40, 90, 160), 42); }},
       {"BG_MARBLE", "Marble", [](int w, int) { return Marble(w); }},
       {"BG_CORK", "Cork", [](int w, int) { return Cork(w); }},
   };
@@ -222,7 +233,8 @@ std::optional<Picture> MakeBackground(const ManifestRow& row, const ArtSources&)
 QStringList BackgroundListLines() {
   QStringList lines;
   for (const auto& background : Backgrounds())
-    if (*background.displayName) lines << QString("%1=%2").arg(background.name, background.displayName);
+    if (*background.displayName)
+      lines << QString("%1=%2").arg(background.name, background.displayName);
   return lines;
 }
 

@@ -7,12 +7,12 @@
 #include <map>
 #include <memory>
 
+#include "render/deck_card_drawing.h"
+#include "render/deck_folders.h"
 #include "tools/art/art_error.h"
 #include "tools/art/card_sizes.h"
 #include "tools/art/deck_document.h"
 #include "tools/art/drawing_kit.h"
-#include "render/deck_card_drawing.h"
-#include "render/deck_folders.h"
 
 namespace quillon::art {
 
@@ -66,8 +66,9 @@ QImage SuitSheet(const ArtSources& sources, const QString& folder, int suit, con
   QImage sheet = Canvas(5 * size.width, 3 * size.height, Qt::white);
   QPainter painter(&sheet);
   for (int k = 0; k < 13; ++k)
-    painter.drawImage((k % 5) * size.width, (k / 5) * size.height,
-                      RenderDeckCard(sources, folder, CardId(suit, k + 1), size.width, size.height));
+    painter.drawImage(
+        (k % 5) * size.width, (k / 5) * size.height,
+        RenderDeckCard(sources, folder, CardId(suit, k + 1), size.width, size.height));
   painter.end();
   return Opaque(sheet);
 }
@@ -77,8 +78,9 @@ QImage WholeSheet(const ArtSources& sources, const QString& folder, const CardSi
   QPainter painter(&sheet);
   for (int suit = 0; suit < 4; ++suit)
     for (int k = 0; k < 13; ++k)
-      painter.drawImage((k % 5) * size.width, (3 * suit + k / 5) * size.height,
-                        RenderDeckCard(sources, folder, CardId(suit, k + 1), size.width, size.height));
+      painter.drawImage(
+          (k % 5) * size.width, (3 * suit + k / 5) * size.height,
+          RenderDeckCard(sources, folder, CardId(suit, k + 1), size.width, size.height));
   painter.end();
   return Opaque(sheet);
 }
@@ -90,22 +92,27 @@ std::optional<Picture> BuiltInSheet(const ManifestRow& row, const ArtSources& so
   const int suit = int(kSuitLetters.indexOf(row.name[5]));
   if (!size || suit < 0) return std::nullopt;
   for (const auto& set : kBuiltInSets)
-    if (row.name.mid(2, 3) == set.number) return Picture{SuitSheet(sources, set.folder, suit, *size), {}};
+    if (row.name.mid(2, 3) == set.number)
+      return Picture{SuitSheet(sources, set.folder, suit, *size), {}};
   return std::nullopt;
 }
 
 std::optional<Picture> Joker(const ManifestRow& row, const ArtSources& sources) {
-  if (!row.name.startsWith("JOKER_", Qt::CaseInsensitive) || row.name.size() != 7) return std::nullopt;
+  if (!row.name.startsWith("JOKER_", Qt::CaseInsensitive) || row.name.size() != 7)
+    return std::nullopt;
   const CardSize* size = CardSizeOf(row.name[6]);
   if (!size) return std::nullopt;
-  return Picture{Opaque(RenderDeckCard(sources, kJokerFolder, kJokerElement, size->width, size->height)), {}};
+  return Picture{
+      Opaque(RenderDeckCard(sources, kJokerFolder, kJokerElement, size->width, size->height)), {}};
 }
 
 std::optional<Picture> AddOnSheet(const ManifestRow& row, const ArtSources& sources) {
   for (const auto& deck : kAddOnSets) {
     const QString stem = QString("CARDS_") + deck.stem + "_";
-    if (row.name == stem + "B") return Picture{WholeSheet(sources, deck.folder, *CardSizeOf('B')), {}};
-    if (row.name == stem + "X") return Picture{WholeSheet(sources, deck.folder, *CardSizeOf('X')), {}};
+    if (row.name == stem + "B")
+      return Picture{WholeSheet(sources, deck.folder, *CardSizeOf('B')), {}};
+    if (row.name == stem + "X")
+      return Picture{WholeSheet(sources, deck.folder, *CardSizeOf('X')), {}};
   }
   return std::nullopt;
 }
@@ -115,7 +122,8 @@ std::optional<Picture> AddOnSheet(const ManifestRow& row, const ArtSources& sour
 QImage RenderDeckBack(const ArtSources& sources, const QString& folder, int width, int height) {
   QSvgRenderer& renderer = DeckRenderer(sources, folder);
   if (!renderer.elementExists("back"))
-    throw ArtError((sources.deckDir + "/" + folder).toStdString(), 0, "the deck has no element \"back\"");
+    throw ArtError((sources.deckDir + "/" + folder).toStdString(), 0,
+                   "the deck has no element \"back\"");
   const QRectF bounds = renderer.boundsOnElement("back");
   const bool turned = bounds.width() > bounds.height();
   const QSizeF shape = turned ? bounds.size().transposed() : bounds.size();
@@ -126,7 +134,8 @@ QImage RenderDeckBack(const ArtSources& sources, const QString& folder, int widt
   painter.translate(width / 2.0, height / 2.0);
   if (turned) painter.rotate(90);
   const QSizeF drawn(bounds.width() * scale, bounds.height() * scale);
-  renderer.render(&painter, "back", QRectF(QPointF(-drawn.width() / 2, -drawn.height() / 2), drawn));
+  renderer.render(&painter, "back",
+                  QRectF(QPointF(-drawn.width() / 2, -drawn.height() / 2), drawn));
   painter.resetTransform();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(QColor(128, 128, 128));
@@ -175,7 +184,8 @@ QStringList CardSetListLines() {
 
 QStringList DeckBackListLines() {
   QStringList lines;
-  for (const auto& deck : kDeckBacks) lines << QString("BACK_%1=%2").arg(deck.stem, deck.displayName);
+  for (const auto& deck : kDeckBacks)
+    lines << QString("BACK_%1=%2").arg(deck.stem, deck.displayName);
   return lines;
 }
 

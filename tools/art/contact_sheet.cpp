@@ -28,7 +28,8 @@ QImage ShownImage(const ManifestRow& row, const QImage& image) {
   if (tile || row.name.startsWith("BG_")) {
     QImage twice(image.width() * 2, image.height() * 2, QImage::Format_RGB32);
     QPainter painter(&twice);
-    for (int i = 0; i < 4; ++i) painter.drawImage((i % 2) * image.width(), (i / 2) * image.height(), image);
+    for (int i = 0; i < 4; ++i)
+      painter.drawImage((i % 2) * image.width(), (i / 2) * image.height(), image);
     return twice;
   }
   if (image.width() <= 32 && image.height() <= 32) return image.scaled(image.size() * 2);
@@ -80,8 +81,9 @@ QImage Sheet(const Manifest& manifest, const QString& library, const QString& ro
     if (item.panel) painter.fillRect(item.place.adjusted(-3, -3, 3, 3), kPanel);
     painter.drawImage(item.place, item.image);
     painter.setPen(QColor(230, 240, 230));
-    painter.drawText(QRect(item.place.left(), item.place.bottom() + 2, std::max(item.place.width(), 90), kLabel),
-                     Qt::AlignLeft | Qt::AlignTop, item.name);
+    painter.drawText(
+        QRect(item.place.left(), item.place.bottom() + 2, std::max(item.place.width(), 90), kLabel),
+        Qt::AlignLeft | Qt::AlignTop, item.name);
   }
   return sheet;
 }
@@ -94,9 +96,11 @@ void WriteContactSheets(const Manifest& manifest, const QString& binDir, const Q
     const QString path = binDir + "/" + library;
     const QString root = "/contact/" + QFileInfo(library).completeBaseName() + "/";
     if (!QResource::registerResource(path, root))
-      throw ArtError(path.toStdString(), 0, "cannot open this library; build the target quillon_art first");
+      throw ArtError(path.toStdString(), 0,
+                     "cannot open this library; build the target quillon_art first");
     const QString out = outDir + "/" + QFileInfo(library).completeBaseName() + ".png";
-    if (!Sheet(manifest, library, ":" + root).save(out)) throw ArtError(out.toStdString(), 0, "cannot write");
+    if (!Sheet(manifest, library, ":" + root).save(out))
+      throw ArtError(out.toStdString(), 0, "cannot write");
     QResource::unregisterResource(path, root);
   }
 }

@@ -66,8 +66,10 @@ struct CursorShape {
 };
 
 const CursorShape kShapes[] = {
-    {"ARROW1", Arrow, {1, 1}, false},       {"ARROW2", Arrow, {1, 1}, true},
-    {"RIGHT_HAND1", PointingHand, {11, 1}, false}, {"RIGHT_HAND2", OpenHand, {16, 18}, false},
+    {"ARROW1", Arrow, {1, 1}, false},
+    {"ARROW2", Arrow, {1, 1}, true},
+    {"RIGHT_HAND1", PointingHand, {11, 1}, false},
+    {"RIGHT_HAND2", OpenHand, {16, 18}, false},
 };
 
 }  // namespace
@@ -86,7 +88,8 @@ std::optional<Picture> MakeCursor(const ManifestRow& row, const ArtSources&) {
     QPainter painter(&image);
     Smooth(painter);
     if (shape.carriesCard) DrawSmallCard(painter, QRectF(12, 14, 13, 17), true);
-    painter.setPen(QPen(dark ? Qt::white : Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(
+        QPen(dark ? Qt::white : Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(dark ? QColor(24, 24, 28) : Qt::white);
     painter.drawPath(shape.shape());
     painter.end();

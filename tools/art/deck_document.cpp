@@ -1,10 +1,10 @@
 #include "tools/art/deck_document.h"
 
+#include <zlib.h>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
-#include <zlib.h>
 
 #include "tools/art/art_error.h"
 
@@ -14,7 +14,8 @@ namespace {
 
 QByteArray Gunzip(const QByteArray& packed, const QString& path) {
   z_stream stream{};
-  if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) throw ArtError(path.toStdString(), 0, "cannot unpack");
+  if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
+    throw ArtError(path.toStdString(), 0, "cannot unpack");
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
   stream.avail_in = static_cast<uInt>(packed.size());
   QByteArray text;
@@ -27,7 +28,8 @@ QByteArray Gunzip(const QByteArray& packed, const QString& path) {
     text.append(chunk, qsizetype(sizeof chunk - stream.avail_out));
   }
   inflateEnd(&stream);
-  if (result != Z_STREAM_END) throw ArtError(path.toStdString(), 0, "the packed SVG deck is damaged");
+  if (result != Z_STREAM_END)
+    throw ArtError(path.toStdString(), 0, "the packed SVG deck is damaged");
   return text;
 }
 
@@ -45,11 +47,13 @@ QByteArray AsTrueColourPng(const QByteArray& encoded) {
 
 QByteArray ReadDeckDocument(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw ArtError(path.toStdString(), 0, "cannot open this card deck");
+  if (!file.open(QIODevice::ReadOnly))
+    throw ArtError(path.toStdString(), 0, "cannot open this card deck");
   const QByteArray raw = file.readAll();
   const QByteArray text = raw.startsWith("\x1f\x8b") ? Gunzip(raw, path) : raw;
 
-  static const QRegularExpression embedded(R"(data:image/(png|jpeg|jpg);base64,([A-Za-z0-9+/=\s]+))");
+  static const QRegularExpression embedded(
+      R"(data:image/(png|jpeg|jpg);base64,([A-Za-z0-9+/=\s]+))");
   const QString svg = QString::fromUtf8(text);
   QString result;
   qsizetype copied = 0;

@@ -30,7 +30,8 @@ QByteArray ReadWave(const Manifest& manifest, const ManifestRow& row, const ArtS
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     throw ArtError(manifest.path.toStdString(), row.line,
-                   "the sound " + row.name.toStdString() + " was not made: " + path.toStdString() + " is missing");
+                   "the sound " + row.name.toStdString() + " was not made: " + path.toStdString() +
+                       " is missing");
   const QByteArray data = file.readAll();
   if (data.size() < 44 || !data.startsWith("RIFF") || data.mid(8, 4) != "WAVE")
     throw ArtError(path.toStdString(), 0, "not a WAV file");
@@ -61,7 +62,8 @@ QByteArray ResourceCollection(const std::vector<ManifestRow>& rows, const QDir& 
   QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
   for (const auto& row : rows) {
     const QString file = EntryFileName(row);
-    qrc += "  <file alias=\"" + file.toUtf8() + "\">" + stage.absoluteFilePath(file).toUtf8() + "</file>\n";
+    qrc += "  <file alias=\"" + file.toUtf8() + "\">" + stage.absoluteFilePath(file).toUtf8() +
+           "</file>\n";
   }
   qrc += "</qresource>\n</RCC>\n";
   return qrc;
@@ -79,7 +81,8 @@ QByteArray EncodePng(const Picture& picture) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  if (!writer.write(image)) throw std::runtime_error("PNG encoding failed: " + writer.errorString().toStdString());
+  if (!writer.write(image))
+    throw std::runtime_error("PNG encoding failed: " + writer.errorString().toStdString());
   return bytes;
 }
 
@@ -87,9 +90,12 @@ void WriteLibraryStage(const Manifest& manifest, const ArtSources& sources, cons
   QDir stage(job.stageDir);
   if (stage.exists() && !stage.removeRecursively())
     throw ArtError(job.stageDir.toStdString(), 0, "cannot empty the staging folder");
-  if (!QDir().mkpath(job.stageDir)) throw ArtError(job.stageDir.toStdString(), 0, "cannot create the staging folder");
+  if (!QDir().mkpath(job.stageDir))
+    throw ArtError(job.stageDir.toStdString(), 0, "cannot create the staging folder");
   const std::vector<ManifestRow> rows = manifest.RowsOf(job.library);
-  if (rows.empty()) throw ArtError(manifest.path.toStdString(), 0, "no resource is listed for " + job.library.toStdString());
+  if (rows.empty())
+    throw ArtError(manifest.path.toStdString(), 0,
+                   "no resource is listed for " + job.library.toStdString());
 
   // Pictures are independent: draw them on a few threads; the bytes do not depend on the order.
   std::atomic<size_t> next{0};
@@ -99,8 +105,9 @@ void WriteLibraryStage(const Manifest& manifest, const ArtSources& sources, cons
     for (size_t i = next++; i < rows.size(); i = next++) {
       try {
         const ManifestRow& row = rows[i];
-        const QByteArray data = row.kind == ResourceKind::Wave ? ReadWave(manifest, row, sources)
-                                                               : EncodePng(MakePicture(manifest, row, sources));
+        const QByteArray data = row.kind == ResourceKind::Wave
+                                    ? ReadWave(manifest, row, sources)
+                                    : EncodePng(MakePicture(manifest, row, sources));
         WriteFile(stage.filePath(EntryFileName(row)), data);
       } catch (...) {
         std::lock_guard<std::mutex> lock(failureLock);

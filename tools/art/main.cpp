@@ -23,16 +23,21 @@ int main(int argc, char** argv) {
   parser.addHelpOption();
   const QCommandLineOption manifest("manifest", "The art manifest.", "file");
   const QCommandLineOption art("art", "Our art sources (data/art).", "folder");
-  const QCommandLineOption decks("decks", "The installed SVG card decks.", "folder", "/usr/share/carddecks");
-  const QCommandLineOption icons("icons", "The Adwaita icon theme.", "folder", "/usr/share/icons/Adwaita");
+  const QCommandLineOption decks("decks", "The installed SVG card decks.", "folder",
+                                 "/usr/share/carddecks");
+  const QCommandLineOption icons("icons", "The Adwaita icon theme.", "folder",
+                                 "/usr/share/icons/Adwaita");
   const QCommandLineOption sounds("sounds", "The synthesised WAV files.", "folder");
-  const QCommandLineOption library("library", "The library to stage (SOL.RGF, plus/c01.rgf, ...).", "name");
+  const QCommandLineOption library("library", "The library to stage (SOL.RGF, plus/c01.rgf, ...).",
+                                   "name");
   const QCommandLineOption stage("stage", "Staging folder for the library's files.", "folder");
   const QCommandLineOption list("list", "Where to write the library's list file.", "file");
   const QCommandLineOption threads("threads", "Drawing threads.", "count", "2");
-  const QCommandLineOption contact("contact-sheet", "Write contact sheets into this folder.", "folder");
+  const QCommandLineOption contact("contact-sheet", "Write contact sheets into this folder.",
+                                   "folder");
   const QCommandLineOption libraries("libraries", "Folder holding the built libraries.", "folder");
-  parser.addOptions({manifest, art, decks, icons, sounds, library, stage, list, threads, contact, libraries});
+  parser.addOptions(
+      {manifest, art, decks, icons, sounds, library, stage, list, threads, contact, libraries});
   parser.process(app);
   if (!parser.isSet(manifest)) {
     std::fprintf(stderr, "quillon-artbuild: --manifest is required\n");
@@ -48,7 +53,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "quillon-artbuild: --library, --stage and --art are required\n");
       return 2;
     }
-    const ArtSources sources{parser.value(art), parser.value(decks), parser.value(icons), parser.value(sounds)};
+    const ArtSources sources{parser.value(art), parser.value(decks), parser.value(icons),
+                             parser.value(sounds)};
     LibraryJob job{parser.value(library), parser.value(stage), parser.value(list),
                    std::clamp(parser.value(threads).toInt(), 1, QThread::idealThreadCount())};
     CheckCredits(sources.artDir + "/credits.tsv", DeckFoldersUsed());

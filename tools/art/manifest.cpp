@@ -82,14 +82,17 @@ Manifest ReadManifest(const QString& path) {
     row.line = line;
     row.library = fields[0];
     row.name = fields[1];
-    if (std::find(LibraryNames().begin(), LibraryNames().end(), row.library) == LibraryNames().end())
-      throw ArtError(path.toStdString(), line, "unknown library \"" + row.library.toStdString() + "\"");
+    if (std::find(LibraryNames().begin(), LibraryNames().end(), row.library) ==
+        LibraryNames().end())
+      throw ArtError(path.toStdString(), line,
+                     "unknown library \"" + row.library.toStdString() + "\"");
     if (!validName.match(row.name).hasMatch())
       throw ArtError(path.toStdString(), line,
                      "a resource name holds only letters, digits and \"_\": \"" +
                          row.name.toStdString() + "\"");
     if (seen.contains(row.name))
-      throw ArtError(path.toStdString(), line, "\"" + row.name.toStdString() + "\" is listed twice");
+      throw ArtError(path.toStdString(), line,
+                     "\"" + row.name.toStdString() + "\" is listed twice");
     seen.insert(row.name);
     row.kind = ParseKind(fields[2], path, line);
     row.width = ParseSize(fields[3], "width", path, line);

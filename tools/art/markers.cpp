@@ -72,7 +72,8 @@ void FaceLetters(MarkerCanvas& m) {
   const double h = box.height() / 3;
   const char* const letters[] = {"J", "Q", "K"};
   for (int i = 0; i < 3; ++i)
-    Fill(m, FittedText(letters[i], font, QRectF(box.left(), box.top() + i * h, box.width(), h * 0.86)));
+    Fill(m, FittedText(letters[i], font,
+                       QRectF(box.left(), box.top() + i * h, box.width(), h * 0.86)));
 }
 
 // A circular arrow: cards left to turn over again.
@@ -141,9 +142,11 @@ void SmallCards(MarkerCanvas& m, bool fanned) {
   m.painter.setBrush(QColor(255, 255, 255, 40));
   for (int i = -1; i <= 1; ++i) {
     m.painter.save();
-    m.painter.translate(c.x() + (fanned ? i * w * 0.35 : i * w * 0.9), c.y() + (fanned ? h * 0.1 : 0));
+    m.painter.translate(c.x() + (fanned ? i * w * 0.35 : i * w * 0.9),
+                        c.y() + (fanned ? h * 0.1 : 0));
     if (fanned) m.painter.rotate(i * 16);
-    m.painter.drawRoundedRect(QRectF(-w / 2, -h / 2, w * (fanned ? 1 : 0.75), h), 2 * m.unit, 2 * m.unit);
+    m.painter.drawRoundedRect(QRectF(-w / 2, -h / 2, w * (fanned ? 1 : 0.75), h), 2 * m.unit,
+                              2 * m.unit);
     m.painter.restore();
   }
 }
@@ -198,7 +201,9 @@ const std::map<QString, Drawing>& Drawings() {
     d["010"] = [](MarkerCanvas& m) { Rank(m, "A"); };
     d["011"] = [](MarkerCanvas& m) { Rank(m, "K"); };
     for (int rank = 2; rank <= 10; ++rank)
-      d[QString("%1").arg(10 + rank, 3, 10, QChar('0'))] = [rank](MarkerCanvas& m) { Rank(m, QString::number(rank)); };
+      d[QString("%1").arg(10 + rank, 3, 10, QChar('0'))] = [rank](MarkerCanvas& m) {
+        Rank(m, QString::number(rank));
+      };
     d["021"] = [](MarkerCanvas& m) { SmallCards(m, false); };
     d["022"] = Redeal;
     d["_WASTE"] = [](MarkerCanvas& m) { SmallCards(m, true); };

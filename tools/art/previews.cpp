@@ -21,17 +21,22 @@ const QColor kMagenta(255, 0, 255);
 //   Tab_s_01     three cards spread like a hand
 void DrawPiece(QPainter& painter, const QString& kind, int count) {
   if (kind == "SL" || kind == "Tab_d_01") {
-    for (int i = count; i >= 0; --i) DrawSmallCard(painter, QRectF(QPointF(i * 1.0, i * 1.0), kMini), false);
+    for (int i = count; i >= 0; --i)
+      DrawSmallCard(painter, QRectF(QPointF(i * 1.0, i * 1.0), kMini), false);
   } else if (kind == "Tab_d_02") {
     for (int i = 0; i < 3; ++i) DrawSmallCard(painter, QRectF(QPointF(i * 7.0, 0), kMini), true);
   } else if (kind == "Tab_v") {
-    for (int i = 0; i < count; ++i) DrawSmallCard(painter, QRectF(QPointF(0, i * 7.0), kMini), true);
+    for (int i = 0; i < count; ++i)
+      DrawSmallCard(painter, QRectF(QPointF(0, i * 7.0), kMini), true);
   } else if (kind == "Tab_h") {
-    for (int i = 0; i < count; ++i) DrawSmallCard(painter, QRectF(QPointF(i * 6.0, 0), kMini), true);
+    for (int i = 0; i < count; ++i)
+      DrawSmallCard(painter, QRectF(QPointF(i * 6.0, 0), kMini), true);
   } else if (kind == "Tab_a") {
-    for (int i = 0; i < count; ++i) DrawSmallCard(painter, QRectF(QPointF(0, i * 3.0), kMini), i == count - 1);
+    for (int i = 0; i < count; ++i)
+      DrawSmallCard(painter, QRectF(QPointF(0, i * 3.0), kMini), i == count - 1);
   } else if (kind == "Tab_s") {
-    for (int i = 0; i < 3; ++i) DrawSmallCard(painter, QRectF(QPointF(i * 8.0, 4.0 - 2.0 * i), kMini), true);
+    for (int i = 0; i < 3; ++i)
+      DrawSmallCard(painter, QRectF(QPointF(i * 8.0, 4.0 - 2.0 * i), kMini), true);
   }
 }
 

@@ -18,7 +18,8 @@ void Felt(QPainter& painter, const QRectF& area) {
 }
 
 // A fan of real cards of the default deck, rendered at the size they are shown.
-void CardFan(QPainter& painter, const ArtSources& sources, QPointF pivot, int cardWidth, double spread) {
+void CardFan(QPainter& painter, const ArtSources& sources, QPointF pivot, int cardWidth,
+             double spread) {
   const char* const cards[] = {"jack_club", "queen_diamond", "king_spade", "1_heart"};
   const int cardHeight = cardWidth * 96 / 71;
   for (int i = 0; i < 4; ++i) {
@@ -32,7 +33,8 @@ void CardFan(QPainter& painter, const ArtSources& sources, QPointF pivot, int ca
     painter.setBrush(QColor(0, 0, 0, 60));
     painter.drawPath(shape.translated(3, 4));
     painter.setClipPath(shape);
-    painter.drawImage(face.topLeft(), RenderDeckCard(sources, "svg-standard", cards[i], cardWidth, cardHeight));
+    painter.drawImage(face.topLeft(),
+                      RenderDeckCard(sources, "svg-standard", cards[i], cardWidth, cardHeight));
     painter.restore();
   }
 }
@@ -41,7 +43,8 @@ void Title(QPainter& painter, const QRectF& box, const QString& text, double sha
   QFont font("DejaVu Serif");
   font.setBold(true);
   font.setPixelSize(100);
-  const QPainterPath path = FittedText(text, font, QRectF(box.x(), box.y(), box.width() * share, box.height()));
+  const QPainterPath path =
+      FittedText(text, font, QRectF(box.x(), box.y(), box.width() * share, box.height()));
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0, 0, 0, 90));
   painter.drawPath(path.translated(2, 2));
@@ -116,8 +119,9 @@ QImage Verdict(int size, bool won) {
   painter.drawEllipse(QRectF(3, 3, size - 6, size - 6));
   painter.setPen(QPen(Qt::white, size * 0.11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   if (won) {
-    painter.drawPolyline(QPolygonF({QPointF(size * 0.28, size * 0.52), QPointF(size * 0.44, size * 0.68),
-                                    QPointF(size * 0.72, size * 0.34)}));
+    painter.drawPolyline(
+        QPolygonF({QPointF(size * 0.28, size * 0.52), QPointF(size * 0.44, size * 0.68),
+                   QPointF(size * 0.72, size * 0.34)}));
   } else {
     painter.drawLine(QPointF(size * 0.33, size * 0.33), QPointF(size * 0.67, size * 0.67));
     painter.drawLine(QPointF(size * 0.67, size * 0.33), QPointF(size * 0.33, size * 0.67));

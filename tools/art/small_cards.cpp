@@ -15,11 +15,13 @@ void DrawSmallCard(QPainter& painter, const QRectF& rect, bool faceUp, const QSt
   painter.setPen(Qt::NoPen);
   if (!faceUp) {
     painter.setBrush(QColor(120, 160, 230));
-    const QRectF inner = r.adjusted(r.width() * 0.2, r.height() * 0.16, -r.width() * 0.2, -r.height() * 0.16);
+    const QRectF inner =
+        r.adjusted(r.width() * 0.2, r.height() * 0.16, -r.width() * 0.2, -r.height() * 0.16);
     painter.drawRect(inner);
     return;
   }
-  const QRectF pip = r.adjusted(r.width() * 0.22, r.height() * 0.24, -r.width() * 0.22, -r.height() * 0.24);
+  const QRectF pip =
+      r.adjusted(r.width() * 0.22, r.height() * 0.24, -r.width() * 0.22, -r.height() * 0.24);
   if (letter.isEmpty()) {
     const Suit suit = rect.x() > rect.y() ? Suit::Hearts : Suit::Spades;
     painter.setBrush(SuitColor(suit));

@@ -25,11 +25,13 @@ void CheckWellFormed(const QString& path, const QByteArray& data) {
 
 QImage RenderSvgFile(const QString& path, int width, int height) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw ArtError(path.toStdString(), 0, "cannot open this SVG source");
+  if (!file.open(QIODevice::ReadOnly))
+    throw ArtError(path.toStdString(), 0, "cannot open this SVG source");
   const QByteArray data = file.readAll();
   CheckWellFormed(path, data);
   QSvgRenderer renderer(data);
-  if (!renderer.isValid()) throw ArtError(path.toStdString(), 1, "not a picture the SVG renderer can draw");
+  if (!renderer.isValid())
+    throw ArtError(path.toStdString(), 1, "not a picture the SVG renderer can draw");
   QImage image = Canvas(width, height);
   QPainter painter(&image);
   Smooth(painter);

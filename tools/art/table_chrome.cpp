@@ -21,7 +21,8 @@ int ShadowAlpha(double x, double y, int cardWidth, int cardHeight) {
   const double cx = kOffset + cardWidth / 2.0, cy = kOffset + cardHeight / 2.0;
   const double dx = std::abs(x - cx) - (cardWidth / 2.0 - kRadius);
   const double dy = std::abs(y - cy) - (cardHeight / 2.0 - kRadius);
-  const double outside = std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)) + std::min(std::max(dx, dy), 0.0) - kRadius;
+  const double outside =
+      std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)) + std::min(std::max(dx, dy), 0.0) - kRadius;
   return int(kDarkest * std::clamp(-outside / kSoftness, 0.0, 1.0) + 0.5);
 }
 
@@ -34,7 +35,8 @@ QImage Shadow(const CardSize& card, bool rightStrip) {
       const double cardX = (rightStrip ? card.width : kOffset) + x + 0.5;
       const double cardY = (rightStrip ? kOffset - 1 : card.height) + y + 0.5;
       if (rightStrip && cardY >= card.height) continue;
-      image.setPixel(x, y, qPremultiply(qRgba(0, 0, 0, ShadowAlpha(cardX, cardY, card.width, card.height))));
+      image.setPixel(
+          x, y, qPremultiply(qRgba(0, 0, 0, ShadowAlpha(cardX, cardY, card.width, card.height))));
     }
   return KeyTransparent(image, Qt::white);
 }
@@ -47,8 +49,10 @@ QImage Border(int width, int height, bool rightStrip, int cardLength) {
   for (int k = 0; k < 16; ++k) {
     const int line = 15 - k;
     const int start = 13 - k;
-    const QRgb colour = k == 0 ? qRgb(112, 112, 112) : (k % 2 ? qRgb(192, 192, 192) : qRgb(176, 176, 176));
-    for (int i = std::max(0, start + 1); i < std::min(rightStrip ? height : width, start + cardLength - 1); ++i) {
+    const QRgb colour =
+        k == 0 ? qRgb(112, 112, 112) : (k % 2 ? qRgb(192, 192, 192) : qRgb(176, 176, 176));
+    for (int i = std::max(0, start + 1);
+         i < std::min(rightStrip ? height : width, start + cardLength - 1); ++i) {
       if (rightStrip)
         image.setPixel(line, i, colour);
       else
@@ -65,7 +69,8 @@ std::optional<Picture> MakeTableChrome(const ManifestRow& row, const ArtSources&
   const auto match = name.match(row.name);
   if (!match.hasMatch()) return std::nullopt;
   const bool right = match.captured(2) == "1";
-  if (match.captured(1) == "SHADOW") return Picture{Shadow(*CardSizeOf(row.name.at(row.name.size() - 2)), right), {}};
+  if (match.captured(1) == "SHADOW")
+    return Picture{Shadow(*CardSizeOf(row.name.at(row.name.size() - 2)), right), {}};
   const int cardLength = right ? row.height - 13 : row.width - 13;
   return Picture{Border(row.width, row.height, right, cardLength), {}};
 }

@@ -22,12 +22,17 @@ struct ButtonIcon {
   QColor tint;       // colour of the small XP-style picture
 };
 const ButtonIcon kButtons[] = {
-    {"NEW", "document-new", QColor(40, 120, 200)},       {"OPEN", "document-open", QColor(200, 140, 30)},
-    {"RESTART", "view-refresh", QColor(30, 150, 70)},    {"SAVE", "document-save", QColor(50, 90, 170)},
-    {"UNDO", "edit-undo", QColor(40, 110, 190)},         {"REDO", "edit-redo", QColor(40, 110, 190)},
+    {"NEW", "document-new", QColor(40, 120, 200)},
+    {"OPEN", "document-open", QColor(200, 140, 30)},
+    {"RESTART", "view-refresh", QColor(30, 150, 70)},
+    {"SAVE", "document-save", QColor(50, 90, 170)},
+    {"UNDO", "edit-undo", QColor(40, 110, 190)},
+    {"REDO", "edit-redo", QColor(40, 110, 190)},
     {"AUTOPLAY", "media-playback-start", QColor(30, 150, 70)},
-    {"STAT", "x-office-spreadsheet", QColor(30, 130, 90)}, {"RULES", "help-browser", QColor(50, 100, 190)},
-    {"EXIT", "application-exit", QColor(190, 40, 40)},    {"RESTORE_AFTER_F11", "view-restore", QColor(80, 80, 90)},
+    {"STAT", "x-office-spreadsheet", QColor(30, 130, 90)},
+    {"RULES", "help-browser", QColor(50, 100, 190)},
+    {"EXIT", "application-exit", QColor(190, 40, 40)},
+    {"RESTORE_AFTER_F11", "view-restore", QColor(80, 80, 90)},
 };
 const QColor kClassicInk(52, 58, 70);
 
@@ -49,10 +54,10 @@ QImage Tinted(const QImage& shape, QColor colour) {
 }
 
 QImage Symbolic(const ArtSources& sources, const QString& icon, int size, QColor colour) {
-  const QString path = FindIcon(sources, {"scalable/actions/" + icon + "-symbolic.svg",
-                                          "scalable/legacy/" + icon + "-symbolic.svg",
-                                          "scalable/mimetypes/" + icon + "-symbolic.svg",
-                                          "scalable/apps/" + icon + "-symbolic.svg"});
+  const QString path = FindIcon(
+      sources,
+      {"scalable/actions/" + icon + "-symbolic.svg", "scalable/legacy/" + icon + "-symbolic.svg",
+       "scalable/mimetypes/" + icon + "-symbolic.svg", "scalable/apps/" + icon + "-symbolic.svg"});
   QSvgRenderer renderer(path);
   if (!renderer.isValid()) throw ArtError(path.toStdString(), 1, "cannot read this icon");
   QImage image = Canvas(size, size);
@@ -65,11 +70,13 @@ QImage Symbolic(const ArtSources& sources, const QString& icon, int size, QColor
 
 QImage FullColour(const ArtSources& sources, const QString& icon, int size) {
   const QString folder = QString("%1x%1/").arg(size);
-  const QString path = FindIcon(sources, {folder + "legacy/" + icon + ".png", folder + "mimetypes/" + icon + ".png",
-                                          folder + "apps/" + icon + ".png"});
+  const QString path =
+      FindIcon(sources, {folder + "legacy/" + icon + ".png", folder + "mimetypes/" + icon + ".png",
+                         folder + "apps/" + icon + ".png"});
   QImage image(path);
   if (image.isNull() || image.size() != QSize(size, size))
-    throw ArtError(path.toStdString(), 0, "icon is not a " + std::to_string(size) + " pixel picture");
+    throw ArtError(path.toStdString(), 0,
+                   "icon is not a " + std::to_string(size) + " pixel picture");
   return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -94,8 +101,9 @@ std::optional<Picture> Toolbar(const ManifestRow& row, const ArtSources& sources
     const bool classic = !match.captured(1).isEmpty();
     const int size = row.width;
     QImage image = classic ? Symbolic(sources, button.icon, size, kClassicInk)
-                   : match.captured(3) == "LARGE" ? FullColour(sources, button.icon, size)
-                                                  : Symbolic(sources, button.icon, size, button.tint);
+                   : match.captured(3) == "LARGE"
+                       ? FullColour(sources, button.icon, size)
+                       : Symbolic(sources, button.icon, size, button.tint);
     if (!match.captured(4).isEmpty()) image = Disabled(image);
     return Picture{KeyTransparent(image, kMaskColour), {}};
   }
@@ -109,12 +117,17 @@ std::optional<Picture> PlayerButton(const ManifestRow& row, const ArtSources& so
       {"BTN_DELETE", {"edit-delete", QColor(190, 40, 40)}}};
   const auto found = buttons.find(row.name);
   if (found == buttons.end()) return std::nullopt;
-  return Picture{KeyTransparent(Symbolic(sources, found->second.first, row.width, found->second.second), kMaskColour), {}};
+  return Picture{
+      KeyTransparent(Symbolic(sources, found->second.first, row.width, found->second.second),
+                     kMaskColour),
+      {}};
 }
 
 std::optional<Picture> SuitSymbol(const ManifestRow& row, const ArtSources&) {
-  static const std::map<QString, Suit> suits = {{"SUIT_HEARTS", Suit::Hearts}, {"SUIT_DIAMONDS", Suit::Diamonds},
-                                                {"SUIT_CLUBS", Suit::Clubs}, {"SUIT_SPADES", Suit::Spades}};
+  static const std::map<QString, Suit> suits = {{"SUIT_HEARTS", Suit::Hearts},
+                                                {"SUIT_DIAMONDS", Suit::Diamonds},
+                                                {"SUIT_CLUBS", Suit::Clubs},
+                                                {"SUIT_SPADES", Suit::Spades}};
   const auto found = suits.find(row.name);
   if (found == suits.end()) return std::nullopt;
   QImage image = Canvas(row.width, row.height);
@@ -144,7 +157,8 @@ std::optional<Picture> StatusBarPile(const ManifestRow& row, const ArtSources&) 
     painter.drawRoundedRect(QRectF(1, 12, 14, 3.5), 1, 1);
     DrawSmallCard(painter, QRectF(QPointF(3.5, 0.5), card), true, "A");
   } else if (kind == "TABLEAU") {
-    for (int i = 0; i < 3; ++i) DrawSmallCard(painter, QRectF(QPointF(3.5, 0.5 + 1.6 * i), QSizeF(9, 10.5)), i == 2);
+    for (int i = 0; i < 3; ++i)
+      DrawSmallCard(painter, QRectF(QPointF(3.5, 0.5 + 1.6 * i), QSizeF(9, 10.5)), i == 2);
   } else if (kind == "RESERVE") {
     QPen dashed(QColor(60, 60, 60), 1, Qt::DotLine);
     painter.setPen(dashed);
@@ -164,9 +178,9 @@ std::optional<Picture> TreeFolder(const ManifestRow& row, const ArtSources&) {
   const auto match = name.match(row.name);
   if (!match.hasMatch()) return std::nullopt;
   static const std::map<QString, QColor> colours = {
-      {"", QColor(222, 176, 60)},   {"N_", QColor(230, 120, 40)}, {"F_", QColor(90, 160, 90)},
+      {"", QColor(222, 176, 60)},    {"N_", QColor(230, 120, 40)}, {"F_", QColor(90, 160, 90)},
       {"S_", QColor(120, 110, 190)}, {"D_", QColor(200, 80, 80)},  {"C_", QColor(60, 150, 170)},
-      {"T_", QColor(70, 120, 200)}, {"I_", QColor(150, 150, 150)}};
+      {"T_", QColor(70, 120, 200)},  {"I_", QColor(150, 150, 150)}};
   const QColor colour = colours.at(match.captured(1));
   const int state = match.captured(2).toInt();
   QImage image = Canvas(16, 16);
@@ -192,7 +206,9 @@ std::optional<Picture> TreeFolder(const ManifestRow& row, const ArtSources&) {
       }
       star.closeSubpath();
       painter.setPen(Qt::NoPen);
-      painter.setBrush(state == 3 ? QColor(255, 240, 120) : state == 4 ? QColor(255, 255, 255) : QColor(255, 200, 80));
+      painter.setBrush(state == 3   ? QColor(255, 240, 120)
+                       : state == 4 ? QColor(255, 255, 255)
+                                    : QColor(255, 200, 80));
       painter.drawPath(star);
     }
   }
@@ -203,13 +219,16 @@ std::optional<Picture> TreeFolder(const ManifestRow& row, const ArtSources&) {
 void Badge(QPainter& painter, const QString& kind) {
   if (kind.isEmpty()) return;
   const QRectF disc(8.5, 8.5, 7, 7);
-  const QColor colour = kind == "_WIN" ? QColor(30, 160, 60) : kind == "_NOWIN" ? QColor(200, 40, 40) : QColor(150, 150, 150);
+  const QColor colour = kind == "_WIN"     ? QColor(30, 160, 60)
+                        : kind == "_NOWIN" ? QColor(200, 40, 40)
+                                           : QColor(150, 150, 150);
   painter.setPen(QPen(Qt::white, 1));
   painter.setBrush(colour);
   painter.drawEllipse(disc);
   painter.setPen(QPen(Qt::white, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   if (kind == "_WIN") {
-    painter.drawPolyline(QPolygonF({QPointF(10.3, 12.1), QPointF(11.6, 13.4), QPointF(13.8, 10.5)}));
+    painter.drawPolyline(
+        QPolygonF({QPointF(10.3, 12.1), QPointF(11.6, 13.4), QPointF(13.8, 10.5)}));
   } else if (kind == "_NOWIN") {
     painter.drawLine(QPointF(10.6, 10.6), QPointF(13.4, 13.4));
     painter.drawLine(QPointF(13.4, 10.6), QPointF(10.6, 13.4));
@@ -225,7 +244,8 @@ uint StableHash(const QString& text) {
 
 // A game type: a small card in the type's colour, with a badge for won, lost or not played.
 std::optional<Picture> GameType(const ManifestRow& row, const ArtSources&) {
-  static const QRegularExpression name("^TREE5_([A-Z0-9]+(?:_GAMES|_TYPE))(_WIN|_NOWIN|_NOPLAYED)?$");
+  static const QRegularExpression name(
+      "^TREE5_([A-Z0-9]+(?:_GAMES|_TYPE))(_WIN|_NOWIN|_NOPLAYED)?$");
   const auto match = name.match(row.name);
   if (!match.hasMatch()) return std::nullopt;
   const QString type = match.captured(1);
@@ -251,14 +271,22 @@ std::optional<Picture> GameType(const ManifestRow& row, const ArtSources&) {
 // Class pictures: a gauge of five segments.
 std::optional<Picture> ClassGauge(const ManifestRow& row, const ArtSources&) {
   static const std::map<QString, std::pair<int, QColor>> levels = {
-      {"PROG_TIME_QUICK", {1, QColor(60, 140, 220)}},      {"PROG_TIME_MEDIUM", {3, QColor(60, 140, 220)}},
-      {"PROG_TIME_LONG", {5, QColor(60, 140, 220)}},       {"PROG_DIFF_EASY", {1, QColor(60, 170, 80)}},
-      {"PROG_DIFF_MEDIUM", {3, QColor(230, 160, 30)}},     {"PROG_DIFF_HARD", {5, QColor(210, 50, 40)}},
-      {"PROG_CHAN_VERYLOW", {1, QColor(150, 90, 200)}},    {"PROG_CHAN_LOW", {2, QColor(150, 90, 200)}},
-      {"PROG_CHAN_MEDIUM", {3, QColor(150, 90, 200)}},     {"PROG_CHAN_HIGH", {4, QColor(150, 90, 200)}},
-      {"PROG_CHAN_VERYHIGH", {5, QColor(150, 90, 200)}},   {"PROG_SKILL_CHANCEONLY", {1, QColor(20, 150, 150)}},
-      {"PROG_SKILL_MOSTLYCHANCE", {2, QColor(20, 150, 150)}}, {"PROG_SKILL_MODERATE", {3, QColor(20, 150, 150)}},
-      {"PROG_SKILL_MOSTLYSKILL", {4, QColor(20, 150, 150)}},  {"PROG_SKILL_DIFFICULT", {5, QColor(20, 150, 150)}},
+      {"PROG_TIME_QUICK", {1, QColor(60, 140, 220)}},
+      {"PROG_TIME_MEDIUM", {3, QColor(60, 140, 220)}},
+      {"PROG_TIME_LONG", {5, QColor(60, 140, 220)}},
+      {"PROG_DIFF_EASY", {1, QColor(60, 170, 80)}},
+      {"PROG_DIFF_MEDIUM", {3, QColor(230, 160, 30)}},
+      {"PROG_DIFF_HARD", {5, QColor(210, 50, 40)}},
+      {"PROG_CHAN_VERYLOW", {1, QColor(150, 90, 200)}},
+      {"PROG_CHAN_LOW", {2, QColor(150, 90, 200)}},
+      {"PROG_CHAN_MEDIUM", {3, QColor(150, 90, 200)}},
+      {"PROG_CHAN_HIGH", {4, QColor(150, 90, 200)}},
+      {"PROG_CHAN_VERYHIGH", {5, QColor(150, 90, 200)}},
+      {"PROG_SKILL_CHANCEONLY", {1, QColor(20, 150, 150)}},
+      {"PROG_SKILL_MOSTLYCHANCE", {2, QColor(20, 150, 150)}},
+      {"PROG_SKILL_MODERATE", {3, QColor(20, 150, 150)}},
+      {"PROG_SKILL_MOSTLYSKILL", {4, QColor(20, 150, 150)}},
+      {"PROG_SKILL_DIFFICULT", {5, QColor(20, 150, 150)}},
       {"PROG_DISABLED", {0, QColor(160, 160, 160)}}};
   const auto found = levels.find(row.name);
   if (found == levels.end()) return std::nullopt;
@@ -280,7 +308,8 @@ std::optional<Picture> ClassGauge(const ManifestRow& row, const ArtSources&) {
 }  // namespace
 
 std::optional<Picture> MakeWindowIcon(const ManifestRow& row, const ArtSources& sources) {
-  for (auto* maker : {Toolbar, PlayerButton, SuitSymbol, StatusBarPile, TreeFolder, GameType, ClassGauge})
+  for (auto* maker :
+       {Toolbar, PlayerButton, SuitSymbol, StatusBarPile, TreeFolder, GameType, ClassGauge})
     if (auto picture = maker(row, sources)) return picture;
   return std::nullopt;
 }

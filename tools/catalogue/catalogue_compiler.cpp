@@ -16,8 +16,10 @@ void AddFolder(const std::string& folder, std::vector<std::filesystem::path>& fi
                Diagnostics& diagnostics) {
   std::vector<std::filesystem::path> found;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (it->path().extension() == kGameExtension && it->is_regular_file(error)) found.push_back(it->path());
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->path().extension() == kGameExtension && it->is_regular_file(error))
+      found.push_back(it->path());
   }
   if (error) diagnostics.Add({folder, 0}, "cannot read the folder");
   if (!error && found.empty()) diagnostics.Add({folder, 0}, "the folder holds no .game files");
@@ -47,8 +49,8 @@ void CheckUniqueNames(const std::vector<GameDefinition>& games, Diagnostics& dia
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const auto [it, fresh] = seen.emplace(key, &game);
     if (fresh) continue;
-    diagnostics.Add(game.name.where,
-                    "the name '" + game.name.value + "' is already used by " + At(it->second->name.where));
+    diagnostics.Add(game.name.where, "the name '" + game.name.value + "' is already used by " +
+                                         At(it->second->name.where));
   }
 }
 
@@ -85,11 +87,13 @@ std::vector<GameDefinition> CompileCatalogue(const std::vector<std::filesystem::
     auto game = resolver.Resolve(file);
     if (!game) continue;
     CheckGame(*game, codes, diagnostics);
-    if (game->number.IsSet() && game->name.IsSet() && game->type.IsSet()) games.push_back(std::move(*game));
+    if (game->number.IsSet() && game->name.IsSet() && game->type.IsSet())
+      games.push_back(std::move(*game));
   }
-  std::stable_sort(games.begin(), games.end(), [](const GameDefinition& a, const GameDefinition& b) {
-    return a.number.value < b.number.value;
-  });
+  std::stable_sort(games.begin(), games.end(),
+                   [](const GameDefinition& a, const GameDefinition& b) {
+                     return a.number.value < b.number.value;
+                   });
   CheckUniqueNumbers(games, diagnostics);
   CheckUniqueNames(games, diagnostics);
   return games;

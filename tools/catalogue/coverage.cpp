@@ -10,7 +10,8 @@ namespace quillon::catalogue {
 
 namespace {
 
-std::set<const CodeEntry*> UsedEntries(const CodeArea& area, const std::vector<GameDefinition>& games) {
+std::set<const CodeEntry*> UsedEntries(const CodeArea& area,
+                                       const std::vector<GameDefinition>& games) {
   std::set<const CodeEntry*> used;
   for (const GameDefinition& game : games) {
     for (int parameter : area.parameters) {
@@ -45,8 +46,8 @@ std::string CoverageReport(const KnownCodes& codes, const std::vector<GameDefini
   std::string report;
   for (const CodeArea& area : codes.areas) {
     const auto used = UsedEntries(area, games);
-    report += area.name + ": " + std::to_string(used.size()) + " of " + std::to_string(area.entries.size()) +
-              " codes used\n";
+    report += area.name + ": " + std::to_string(used.size()) + " of " +
+              std::to_string(area.entries.size()) + " codes used\n";
     report += "  used:" + Labels(area, used, true) + "\n";
     report += "  unused:" + Labels(area, used, false) + "\n";
   }

@@ -62,7 +62,8 @@ class Deck {
   }
 
   int Count() const {
-    return identified_ ? static_cast<int>(std::count(present_.begin(), present_.end(), true)) : unknown_;
+    return identified_ ? static_cast<int>(std::count(present_.begin(), present_.end(), true))
+                       : unknown_;
   }
 
   void Keep(const std::function<bool(int)>& kept) {
@@ -125,14 +126,16 @@ class DeckCount {
   DeckCount(const GameDefinition& game, Diagnostics& diagnostics)
       : game_(game),
         diagnostics_(diagnostics),
-        deck_(game.Param(gp::Cards), game.Param(gp::JokersUsed) == 1 ? game.Param(gp::Jokers) : 0) {}
+        deck_(game.Param(gp::Cards), game.Param(gp::JokersUsed) == 1 ? game.Param(gp::Jokers) : 0) {
+  }
 
   void Run() {
     const int dealType = game_.Param(gp::DealType);
     // The deal itself lays out whatever the piles leave.
     if (Contains(kDealTypesDealingTheRest, dealType)) return;
     // Which cards a short deck holds depends on the deal number, so its reductions are unknown.
-    const bool reduced = game_.Param(gp::StrippedDeck) != 0 || Contains(kReducingDealTypes, dealType);
+    const bool reduced =
+        game_.Param(gp::StrippedDeck) != 0 || Contains(kReducingDealTypes, dealType);
     if (!deck_.Identified() && reduced) return;
     ReduceDeck(dealType);
     deckSize_ = deck_.Count();
@@ -160,26 +163,21 @@ class DeckCount {
     switch (dealType) {
       case 9:
         deck_.Keep([columns](int code) {
-          return columns > 13 ? code <= 13 || (code >= 27 && code <= columns + 13) : code <= columns;
+          return columns > 13 ? code <= 13 || (code >= 27 && code <= columns + 13)
+                              : code <= columns;
         });
         break;
-      case 11:
-        deck_.ForgetCards(RanksPresent(1, std::min(columns, kKing)));
-        break;
+      case 11: deck_.ForgetCards(RanksPresent(1, std::min(columns, kKing))); break;
       case 12:
         deck_.Keep([columns](int code) {
-          return Contains(kDealType12Three, code) || (columns != 3 && Contains(kDealType12Four, code)) ||
+          return Contains(kDealType12Three, code) ||
+                 (columns != 3 && Contains(kDealType12Four, code)) ||
                  (columns != 3 && columns != 4 && Contains(kDealType12More, code));
         });
         break;
-      case 14:
-        deck_.ForgetCards(RanksPresent(1, 9));
-        break;
-      case 16:
-        deck_.Keep([](int code) { return !IsCourtAbove(code, 11); });
-        break;
-      default:
-        break;
+      case 14: deck_.ForgetCards(RanksPresent(1, 9)); break;
+      case 16: deck_.Keep([](int code) { return !IsCourtAbove(code, 11); }); break;
+      default: break;
     }
   }
 
@@ -237,7 +235,8 @@ class DeckCount {
     if (game_.Param(gp::BaseMode) == 5 && !TakeBaseRankCopies()) return false;
     const int secondWasteCard = game_.Param(gp::SecondWasteCard);
     const int code = secondWasteCard > 100 ? secondWasteCard - 100 : secondWasteCard;
-    if (secondWasteCard != 0 && code > 0) TakeNamedCard(code, gp::SecondWasteCard, "second-waste card");
+    if (secondWasteCard != 0 && code > 0)
+      TakeNamedCard(code, gp::SecondWasteCard, "second-waste card");
     return true;
   }
 
@@ -247,7 +246,8 @@ class DeckCount {
     if (!deck_.Identified() || deck_.HasJokers() || drawnUnknownCard_) return false;
     const auto counts = deck_.RankCounts();
     const int copies = counts[1];
-    if (!std::all_of(counts.begin() + 1, counts.end(), [copies](int c) { return c == copies; })) return false;
+    if (!std::all_of(counts.begin() + 1, counts.end(), [copies](int c) { return c == copies; }))
+      return false;
     Drawn("foundations", copies);
     return true;
   }
@@ -287,14 +287,9 @@ class DeckCount {
       case 4:
       case 6:
       case 7:
-      case 8:
-        Drawn("foundations", 1);
-        break;
-      case 2:
-        Drawn("foundations", Foundations());
-        break;
-      default:
-        break;
+      case 8: Drawn("foundations", 1); break;
+      case 2: Drawn("foundations", Foundations()); break;
+      default: break;
     }
   }
 

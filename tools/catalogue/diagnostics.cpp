@@ -5,7 +5,8 @@
 namespace quillon::catalogue {
 
 std::string FormatDiagnostic(const Diagnostic& diagnostic) {
-  return diagnostic.where.file + ":" + std::to_string(diagnostic.where.line) + ": " + diagnostic.message;
+  return diagnostic.where.file + ":" + std::to_string(diagnostic.where.line) + ": " +
+         diagnostic.message;
 }
 
 void Diagnostics::Add(const Location& where, std::string message) {

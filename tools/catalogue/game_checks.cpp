@@ -69,15 +69,17 @@ void CheckLimits(const GameDefinition& game, Diagnostics& diagnostics) {
   for (const Limit& limit : kPileLimits) {
     const int value = game.Param(limit.parameter);
     if (value < limit.low || value > limit.high) {
-      diagnostics.Add(game.Origin(limit.parameter),
-                      ParameterLabel(limit.parameter) + " is " + std::to_string(value) + ", outside " +
-                          std::to_string(limit.low) + ".." + std::to_string(limit.high));
+      diagnostics.Add(game.Origin(limit.parameter), ParameterLabel(limit.parameter) + " is " +
+                                                        std::to_string(value) + ", outside " +
+                                                        std::to_string(limit.low) + ".." +
+                                                        std::to_string(limit.high));
     }
   }
   const int cards = game.Param(gp::Cards);
   if (!IsSupportedDeckSize(cards)) {
-    diagnostics.Add(game.Origin(gp::Cards), "'cards' is " + std::to_string(cards) +
-                                                "; a game has 52, 104, 156 or 208 cards, or 1 to 51");
+    diagnostics.Add(game.Origin(gp::Cards),
+                    "'cards' is " + std::to_string(cards) +
+                        "; a game has 52, 104, 156 or 208 cards, or 1 to 51");
   }
 }
 
@@ -88,10 +90,11 @@ void CheckCodes(const GameDefinition& game, const KnownCodes& codes, Diagnostics
       const int value = game.Param(parameter);
       const std::string label = ParameterLabel(parameter) + " is " + std::to_string(value);
       if (!area.Match(value)) {
-        diagnostics.Add(game.Origin(parameter), label + ", which is none of the known " + area.name);
-      } else if (!EngineImplements(area.name, value)) {
         diagnostics.Add(game.Origin(parameter),
-                        label + ", one of the " + area.name + " that the engine does not carry out yet");
+                        label + ", which is none of the known " + area.name);
+      } else if (!EngineImplements(area.name, value)) {
+        diagnostics.Add(game.Origin(parameter), label + ", one of the " + area.name +
+                                                    " that the engine does not carry out yet");
       }
     }
   }
@@ -103,10 +106,11 @@ void CheckDealsToMissingPiles(const GameDefinition& game, Diagnostics& diagnosti
     const PileRun& run = *RunOf(first);
     for (int i = game.Param(run.countParameter); i < run.length; ++i) {
       if (i < 0 || game.Param(first + i) == 0) continue;
-      diagnostics.Add(game.Origin(first + i), ParameterLabel(first + i) +
-                                                  " deals cards to a pile the game does not have (" +
-                                                  ParameterLabel(run.countParameter) + " is " +
-                                                  std::to_string(game.Param(run.countParameter)) + ")");
+      diagnostics.Add(game.Origin(first + i),
+                      ParameterLabel(first + i) +
+                          " deals cards to a pile the game does not have (" +
+                          ParameterLabel(run.countParameter) + " is " +
+                          std::to_string(game.Param(run.countParameter)) + ")");
     }
   }
 }

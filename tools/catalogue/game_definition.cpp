@@ -25,13 +25,16 @@ std::optional<ParameterRun> FindParameterRun(const std::string& key, std::string
     if (named.name == key) return ParameterRun{key, named.first, named.count};
   }
   if (key.size() < 2 || key[0] != 'p' ||
-      !std::all_of(key.begin() + 1, key.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
+      !std::all_of(key.begin() + 1, key.end(),
+                   [](unsigned char c) { return std::isdigit(c) != 0; })) {
     error = "unknown key '" + key + "'";
     return std::nullopt;
   }
-  const auto number = ParseBoundedInteger(std::string_view(key).substr(1), 1, GameParamCount - 1, error);
+  const auto number =
+      ParseBoundedInteger(std::string_view(key).substr(1), 1, GameParamCount - 1, error);
   if (!number) {
-    error = "parameter number " + key.substr(1) + " is outside 1.." + std::to_string(GameParamCount - 1);
+    error = "parameter number " + key.substr(1) + " is outside 1.." +
+            std::to_string(GameParamCount - 1);
     return std::nullopt;
   }
   return ParameterRun{key, *number, 1};
@@ -195,7 +198,8 @@ bool ApplyCatalogueKey(const SourceEntry& entry, const Location& where, GameDefi
 
 // Fills the run from its first parameter; `setOnLine` catches a parameter set twice in one file.
 void ApplyParameters(const SourceEntry& entry, const ParameterRun& run, const Location& where,
-                     GameDefinition& game, std::array<int, GameParamCount>& setOnLine, std::string& error) {
+                     GameDefinition& game, std::array<int, GameParamCount>& setOnLine,
+                     std::string& error) {
   const auto values = ParseValueList(entry.value, error);
   if (!values) return;
   if (static_cast<int>(values->size()) > run.count) {

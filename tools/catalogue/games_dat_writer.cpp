@@ -25,8 +25,8 @@ std::string ParameterFiller(int parameter) {
 }
 
 std::string ParameterLine(int parameter, const std::vector<const GameDefinition*>& columns) {
-  std::string line =
-      PadRight(std::to_string(parameter), gamesdat::ParameterNumber.width) + ParameterFiller(parameter);
+  std::string line = PadRight(std::to_string(parameter), gamesdat::ParameterNumber.width) +
+                     ParameterFiller(parameter);
   for (const GameDefinition* game : columns) {
     line += LineScramble(PadRight(std::to_string(game->Param(parameter)), gamesdat::ValueWidth));
     line += ' ';
@@ -54,11 +54,13 @@ std::string WriteGamesDat(const std::vector<GameDefinition>& games) {
     if (game.available.value) columns.push_back(&game);
   }
   AddLine(out, gamesdat::ParameterSection);
-  for (int parameter = gamesdat::FirstParameter; parameter <= gamesdat::LastParameter; ++parameter) {
+  for (int parameter = gamesdat::FirstParameter; parameter <= gamesdat::LastParameter;
+       ++parameter) {
     AddLine(out, ParameterLine(parameter, columns));
   }
   AddLine(out, gamesdat::SelectionSection);
-  for (const GameDefinition* game : columns) AddLine(out, LineScramble(std::to_string(game->number.value)));
+  for (const GameDefinition* game : columns)
+    AddLine(out, LineScramble(std::to_string(game->number.value)));
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < out.size();) {
     const std::size_t end = out.find(gamesdat::LineEnd, at);

@@ -34,9 +34,10 @@ std::optional<std::vector<int>> ParameterList(std::string_view text, std::string
     const auto dash = word.find('-');
     const auto first =
         ParseBoundedInteger(std::string_view(word).substr(0, dash), 1, GameParamCount - 1, error);
-    const auto last = dash == std::string::npos ? first
-                                                : ParseBoundedInteger(std::string_view(word).substr(dash + 1),
-                                                                      1, GameParamCount - 1, error);
+    const auto last = dash == std::string::npos
+                          ? first
+                          : ParseBoundedInteger(std::string_view(word).substr(dash + 1), 1,
+                                                GameParamCount - 1, error);
     if (!first || !last || *last < *first) {
       if (error.empty()) error = "'" + word + "' is not a parameter range";
       return std::nullopt;
@@ -48,15 +49,16 @@ std::optional<std::vector<int>> ParameterList(std::string_view text, std::string
   return numbers;
 }
 
-std::optional<CodeEntry> Entry(std::string_view label, std::string_view meaning, std::string& error) {
+std::optional<CodeEntry> Entry(std::string_view label, std::string_view meaning,
+                               std::string& error) {
   CodeEntry entry{std::string(label), 0, 0, label == kOther, std::string(meaning)};
   if (entry.other) return entry;
   const auto range = label.find(kRangeMark);
   const auto low = ParseBoundedInteger(label.substr(0, range), LowestValue, HighestValue, error);
-  const auto high =
-      range == std::string_view::npos
-          ? low
-          : ParseBoundedInteger(label.substr(range + kRangeMark.size()), LowestValue, HighestValue, error);
+  const auto high = range == std::string_view::npos
+                        ? low
+                        : ParseBoundedInteger(label.substr(range + kRangeMark.size()), LowestValue,
+                                              HighestValue, error);
   if (!low || !high || *high < *low) {
     if (error.empty()) error = "'" + std::string(label) + "' is not a code range";
     return std::nullopt;
@@ -66,7 +68,8 @@ std::optional<CodeEntry> Entry(std::string_view label, std::string_view meaning,
   return entry;
 }
 
-void ParseLine(KnownCodes& codes, std::string_view line, const Location& where, Diagnostics& diagnostics) {
+void ParseLine(KnownCodes& codes, std::string_view line, const Location& where,
+               Diagnostics& diagnostics) {
   const auto fields = SplitTabs(line);
   std::string error;
   if (fields[0] == kAreaKeyword) {
@@ -80,8 +83,8 @@ void ParseLine(KnownCodes& codes, std::string_view line, const Location& where, 
     return;
   }
   if (codes.areas.empty() || fields.size() != 2) {
-    diagnostics.Add(where,
-                    codes.areas.empty() ? "a code before the first area" : "expected 'code<TAB>meaning'");
+    diagnostics.Add(where, codes.areas.empty() ? "a code before the first area"
+                                               : "expected 'code<TAB>meaning'");
     return;
   }
   if (auto entry = Entry(fields[0], fields[1], error)) {
@@ -107,7 +110,8 @@ const CodeEntry* CodeArea::Match(int value) const {
   return best ? best : other;
 }
 
-KnownCodes ParseKnownCodes(const std::string& path, std::string_view text, Diagnostics& diagnostics) {
+KnownCodes ParseKnownCodes(const std::string& path, std::string_view text,
+                           Diagnostics& diagnostics) {
   KnownCodes codes;
   int number = 0;
   std::istringstream lines{std::string(text)};
@@ -121,7 +125,8 @@ KnownCodes ParseKnownCodes(const std::string& path, std::string_view text, Diagn
   return codes;
 }
 
-std::optional<KnownCodes> ReadKnownCodes(const std::filesystem::path& path, Diagnostics& diagnostics) {
+std::optional<KnownCodes> ReadKnownCodes(const std::filesystem::path& path,
+                                         Diagnostics& diagnostics) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     diagnostics.Add({path.string(), 0}, "cannot read the list of known codes");
@@ -130,7 +135,8 @@ std::optional<KnownCodes> ReadKnownCodes(const std::filesystem::path& path, Diag
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   KnownCodes codes = ParseKnownCodes(path.string(), text, diagnostics);
   // An empty list would let every code through unchecked.
-  if (codes.areas.empty()) diagnostics.Add({path.string(), 0}, "the list of known codes names no area");
+  if (codes.areas.empty())
+    diagnostics.Add({path.string(), 0}, "the list of known codes names no area");
   return codes;
 }
 

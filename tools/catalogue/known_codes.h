@@ -31,7 +31,9 @@ struct KnownCodes {
   std::vector<CodeArea> areas;
 };
 
-KnownCodes ParseKnownCodes(const std::string& path, std::string_view text, Diagnostics& diagnostics);
-std::optional<KnownCodes> ReadKnownCodes(const std::filesystem::path& path, Diagnostics& diagnostics);
+KnownCodes ParseKnownCodes(const std::string& path, std::string_view text,
+                           Diagnostics& diagnostics);
+std::optional<KnownCodes> ReadKnownCodes(const std::filesystem::path& path,
+                                         Diagnostics& diagnostics);
 
 }  // namespace quillon::catalogue

@@ -19,7 +19,8 @@ constexpr int kSourceFaults = 1;
 constexpr int kUsageFault = 2;
 
 constexpr const char* kUsage =
-    "usage: quillon-catalogue [--codes FILE] (--out GAMES.DAT | --list | --coverage) FILE.game|FOLDER...\n";
+    "usage: quillon-catalogue [--codes FILE] (--out GAMES.DAT | --list | --coverage) "
+    "FILE.game|FOLDER...\n";
 
 struct Options {
   std::string out;
@@ -65,15 +66,18 @@ bool WriteFile(const std::filesystem::path& path, const std::string& content) {
 }
 
 void PrintList(const std::vector<GameDefinition>& games) {
-  for (const GameDefinition& game : games) std::cout << game.number.value << '\t' << game.name.value << '\n';
+  for (const GameDefinition& game : games)
+    std::cout << game.number.value << '\t' << game.name.value << '\n';
 }
 
 int Compile(const Options& options) {
   Diagnostics diagnostics;
   const auto codes = ReadKnownCodes(options.codes, diagnostics);
   const auto files = ExpandInputs(options.inputs, diagnostics);
-  const auto games = codes ? CompileCatalogue(files, *codes, diagnostics) : std::vector<GameDefinition>{};
-  for (const Diagnostic& diagnostic : diagnostics.List()) std::cerr << FormatDiagnostic(diagnostic) << '\n';
+  const auto games =
+      codes ? CompileCatalogue(files, *codes, diagnostics) : std::vector<GameDefinition>{};
+  for (const Diagnostic& diagnostic : diagnostics.List())
+    std::cerr << FormatDiagnostic(diagnostic) << '\n';
   if (!diagnostics.Empty()) return kSourceFaults;
   if (options.list) PrintList(games);
   if (options.coverage) std::cout << CoverageReport(*codes, games);

@@ -30,7 +30,8 @@ void AddLine(SourceFile& file, std::string_view raw, int number, Diagnostics& di
   const std::string_view line = Trim(WithoutComment(raw));
   if (line.empty()) return;
   const auto equals = line.find('=');
-  const std::string_view key = equals == std::string_view::npos ? line : Trim(line.substr(0, equals));
+  const std::string_view key =
+      equals == std::string_view::npos ? line : Trim(line.substr(0, equals));
   if (equals == std::string_view::npos || key.empty()) {
     diagnostics.Add({file.path, number}, "expected 'key = value'");
     return;
@@ -53,7 +54,8 @@ SourceFile ParseSource(const std::string& path, std::string_view text, Diagnosti
   return file;
 }
 
-std::optional<SourceFile> ReadSourceFile(const std::filesystem::path& path, Diagnostics& diagnostics) {
+std::optional<SourceFile> ReadSourceFile(const std::filesystem::path& path,
+                                         Diagnostics& diagnostics) {
   std::error_code error;
   std::ifstream in(path, std::ios::binary);
   if (!std::filesystem::is_regular_file(path, error) || !in) {

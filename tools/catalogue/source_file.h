@@ -26,6 +26,7 @@ struct SourceFile {
 SourceFile ParseSource(const std::string& path, std::string_view text, Diagnostics& diagnostics);
 
 // Nothing (and a report) when the file cannot be read.
-std::optional<SourceFile> ReadSourceFile(const std::filesystem::path& path, Diagnostics& diagnostics);
+std::optional<SourceFile> ReadSourceFile(const std::filesystem::path& path,
+                                         Diagnostics& diagnostics);
 
 }  // namespace quillon::catalogue

@@ -31,14 +31,16 @@ bool AppendToken(std::string_view token, std::vector<int>& values, std::string& 
 
 }  // namespace
 
-std::optional<int> ParseBoundedInteger(std::string_view text, int low, int high, std::string& error) {
+std::optional<int> ParseBoundedInteger(std::string_view text, int low, int high,
+                                       std::string& error) {
   long long value = 0;
   if (text.starts_with('+') || !ParseInteger(text, value)) {
     error = "'" + std::string(text) + "' is not a number";
     return std::nullopt;
   }
   if (value < low || value > high) {
-    error = std::to_string(value) + " is outside " + std::to_string(low) + ".." + std::to_string(high);
+    error =
+        std::to_string(value) + " is outside " + std::to_string(low) + ".." + std::to_string(high);
     return std::nullopt;
   }
   return static_cast<int>(value);

@@ -15,6 +15,7 @@ inline constexpr int HighestValue = 32767;
 std::optional<std::vector<int>> ParseValueList(std::string_view text, std::string& error);
 
 // One decimal integer within low..high, or nothing with the reason in `error`.
-std::optional<int> ParseBoundedInteger(std::string_view text, int low, int high, std::string& error);
+std::optional<int> ParseBoundedInteger(std::string_view text, int low, int high,
+                                       std::string& error);
 
 }  // namespace quillon::catalogue

@@ -36,7 +36,8 @@ std::string Document(const std::string& title, const std::string& body) {
 int TitleLine(const std::string& body) {
   const std::size_t at = body.find("<h1>");
   if (at == std::string::npos) return 0;
-  return 1 + static_cast<int>(std::count(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+  return 1 + static_cast<int>(
+                 std::count(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
 }
 
 std::string GroupCaption(int type) {
@@ -65,7 +66,8 @@ std::vector<RulesPage> CollectRulesPages(const std::vector<std::filesystem::path
     used.insert(page.lexically_normal());
     RulesPage rules{game->number.value, game->name.value, game->type.value, {}};
     if (!ReadWholeFile(page, rules.body)) {
-      diagnostics.Add(game->Anchor(), "'" + game->name.value + "' has no rules page: write " + page.string());
+      diagnostics.Add(game->Anchor(),
+                      "'" + game->name.value + "' has no rules page: write " + page.string());
       continue;
     }
     if (TitleLine(rules.body) == 0) {
@@ -77,16 +79,19 @@ std::vector<RulesPage> CollectRulesPages(const std::vector<std::filesystem::path
   // A page whose game was renamed or removed would never be shown.
   for (const auto& folder : folders) {
     std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
       const auto path = it->path().lexically_normal();
       if (path.extension() != PageExtension || used.contains(path)) continue;
       std::filesystem::path source = path;
       source.replace_extension(".game");
       if (std::filesystem::exists(source, error)) continue;  // a game not offered keeps its page
-      diagnostics.Add({path.string(), 1}, "a rules page for no game (no " + source.filename().string() + ")");
+      diagnostics.Add({path.string(), 1},
+                      "a rules page for no game (no " + source.filename().string() + ")");
     }
   }
-  std::sort(pages.begin(), pages.end(), [](const RulesPage& a, const RulesPage& b) { return a.name < b.name; });
+  std::sort(pages.begin(), pages.end(),
+            [](const RulesPage& a, const RulesPage& b) { return a.name < b.name; });
   return pages;
 }
 
@@ -97,7 +102,9 @@ std::map<std::string, std::string> HelpFiles(const std::vector<RulesPage>& pages
   }
   // The contents, grouped as the dialog groups the games by type.
   std::string body = "<h1>Quillon 2004: the rules of the games</h1>\n";
-  body += "<p>Choose a game for its rules. In the program, F1 shows the rules of the game on the table.</p>\n";
+  body +=
+      "<p>Choose a game for its rules. In the program, F1 shows the rules of the game on the "
+      "table.</p>\n";
   // The groups in the order of the dialog's group tree, games of other types last.
   std::vector<std::pair<std::string, std::vector<const RulesPage*>>> groups;
   for (const GameType& type : GameTypes) {
@@ -114,7 +121,8 @@ std::map<std::string, std::string> HelpFiles(const std::vector<RulesPage>& pages
     if (members.empty()) continue;
     body += "<h2>" + Escaped(caption) + "</h2>\n<ul>\n";
     for (const RulesPage* page : members) {
-      body += "<li><a href=\"" + RulesPageFileName(page->gameNumber) + "\">" + Escaped(page->name) + "</a></li>\n";
+      body += "<li><a href=\"" + RulesPageFileName(page->gameNumber) + "\">" + Escaped(page->name) +
+              "</a></li>\n";
     }
     body += "</ul>\n";
   }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/catalogue/catalogue_compiler.h"
 #include "store/replacement_file.h"
+#include "tools/catalogue/catalogue_compiler.h"
 #include "tools/help/help_pages.h"
 
 int main(int argc, char** argv) {
@@ -17,9 +17,11 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path out = argv[2];
   catalogue::Diagnostics diagnostics;
-  const auto files = catalogue::ExpandInputs(std::vector<std::string>(argv + 3, argv + argc), diagnostics);
+  const auto files =
+      catalogue::ExpandInputs(std::vector<std::string>(argv + 3, argv + argc), diagnostics);
   const auto pages = help::CollectRulesPages(files, diagnostics);
-  for (const auto& diagnostic : diagnostics.List()) std::cerr << catalogue::FormatDiagnostic(diagnostic) << '\n';
+  for (const auto& diagnostic : diagnostics.List())
+    std::cerr << catalogue::FormatDiagnostic(diagnostic) << '\n';
   if (!diagnostics.Empty()) return 1;
   std::error_code error;
   std::filesystem::create_directories(out, error);

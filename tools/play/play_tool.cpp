@@ -35,14 +35,10 @@ std::optional<long long> ParseNumber(std::string_view text, long long low, long 
 
 int GroupSize(const Table& table, PileGroup group) {
   switch (group) {
-    case PileGroup::Stock:
-      return StockPileCount;
-    case PileGroup::Foundation:
-      return table.Param(gp::Foundations);
-    case PileGroup::Tableau:
-      return table.Param(gp::TableauColumns);
-    case PileGroup::Reserve:
-      return table.Param(gp::Reserves);
+    case PileGroup::Stock: return StockPileCount;
+    case PileGroup::Foundation: return table.Param(gp::Foundations);
+    case PileGroup::Tableau: return table.Param(gp::TableauColumns);
+    case PileGroup::Reserve: return table.Param(gp::Reserves);
   }
   return 0;
 }

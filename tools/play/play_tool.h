@@ -17,7 +17,6 @@ namespace quillon {
 
 class PlaySession : public HeadlessGame {
  public:
-
   // Reads the catalogue, loads the game, lays the table out and deals the number. The error
   // text when that fails.
   std::optional<std::string> Start(const std::string& catalogue, int game, long long deal);

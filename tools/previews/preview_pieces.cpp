@@ -35,12 +35,14 @@ void AddMarker(std::vector<PreviewPiece>& pieces, const Table& table, PileRef pi
   const MarkerChoice choice = ChooseEmptyMarker(table, MarkerKindOf(pile), pile.index, PreviewSize);
   std::optional<std::string> name;
   if (choice.source == MarkerChoice::Source::Resource) name = choice.name;
-  if (choice.source == MarkerChoice::Source::Keyword) name = MarkerResourceName(choice.name, PreviewSize, MarkerDeck);
+  if (choice.source == MarkerChoice::Source::Keyword)
+    name = MarkerResourceName(choice.name, PreviewSize, MarkerDeck);
   // A marker the previews have no picture for leaves the place as bare cloth.
   if (name) AddPicture(pieces, PreviewPictureNumber(*name), at);
 }
 
-void AddPile(std::vector<PreviewPiece>& pieces, const Table& table, PileRef pile, const CardSizeClass& card) {
+void AddPile(std::vector<PreviewPiece>& pieces, const Table& table, PileRef pile,
+             const CardSizeClass& card) {
   if (!IsPileShown(table, pile)) return;
   const PileString& cards = table.piles.Pile(pile);
   const int count = CardCount(cards);
@@ -65,7 +67,8 @@ void AddPile(std::vector<PreviewPiece>& pieces, const Table& table, PileRef pile
 }
 }  // namespace
 
-std::optional<std::string> LayOutPreviewTable(Table& table, const std::filesystem::path& gamesDat, int gameNumber) {
+std::optional<std::string> LayOutPreviewTable(Table& table, const std::filesystem::path& gamesDat,
+                                              int gameNumber) {
   table.Write(pos::GameNumber, ZeroFilled(gameNumber, GameNumberWidth));
   table.Write(pos::GameName, GameName(table.mainGame, gameNumber));
   if (auto failure = LoadGameParameters(table, gamesDat)) return failure;
@@ -82,14 +85,16 @@ std::optional<std::string> LayOutPreviewTable(Table& table, const std::filesyste
 std::vector<PreviewPiece> PreviewPiecesOf(const Table& table) {
   const CardSizeClass card = *FindCardSizeClass(PreviewSize);
   std::vector<PreviewPiece> pieces;
-  for (PileGroup group : {PileGroup::Stock, PileGroup::Foundation, PileGroup::Reserve, PileGroup::Tableau}) {
+  for (PileGroup group :
+       {PileGroup::Stock, PileGroup::Foundation, PileGroup::Reserve, PileGroup::Tableau}) {
     const int count = static_cast<int>(table.piles.List(group).size());
     for (int i = 0; i < count; ++i) AddPile(pieces, table, PileRef{group, i}, card);
   }
   return pieces;
 }
 
-std::optional<std::string> WritePreviewFile(const std::filesystem::path& gamesDat, std::string& content) {
+std::optional<std::string> WritePreviewFile(const std::filesystem::path& gamesDat,
+                                            std::string& content) {
   Table catalogue;
   if (auto failure = ReadCatalogue(catalogue, gamesDat)) return failure;
   std::vector<std::string> lines;
@@ -99,7 +104,8 @@ std::optional<std::string> WritePreviewFile(const std::filesystem::path& gamesDa
     Table table;
     table.mainGame.GameCatalogue = catalogue.mainGame.GameCatalogue;
     if (auto failure = LayOutPreviewTable(table, gamesDat, number)) return failure;
-    if (lines.size() <= static_cast<std::size_t>(number)) lines.resize(static_cast<std::size_t>(number) + 1);
+    if (lines.size() <= static_cast<std::size_t>(number))
+      lines.resize(static_cast<std::size_t>(number) + 1);
     lines[static_cast<std::size_t>(number)] = EncodePreviewLine(PreviewPiecesOf(table));
   }
   content.clear();

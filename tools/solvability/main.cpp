@@ -15,8 +15,8 @@
 
 #include "core/text.h"
 #include "deal/headless_game.h"
-#include "games/game_catalogue.h"
 #include "games/catalogue_reader.h"
+#include "games/game_catalogue.h"
 #include "solver/solver.h"
 #include "tools/solvability/solvability_table.h"
 
@@ -57,7 +57,8 @@ std::optional<SolvabilityRow> MeasureGame(const std::string& catalogue, int game
       const auto start = std::chrono::steady_clock::now();
       const SolveResult r = Solve(session->table, budget);
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::steady_clock::now() - start).count();
+                          std::chrono::steady_clock::now() - start)
+                          .count();
       results[static_cast<std::size_t>(deal - 1)] = {r.answer, r.nodes, ms};
     }
   };
@@ -168,7 +169,8 @@ int main(int argc, char** argv) {
   if (options->games) {
     games = *options->games;
   } else {
-    for (const std::string& line : table.mainGame.GameCatalogue) games.push_back(CatalogueLineNumber(line));
+    for (const std::string& line : table.mainGame.GameCatalogue)
+      games.push_back(CatalogueLineNumber(line));
   }
   std::vector<std::string> rows;
   if (const auto error = ReadRows(options->out, rows)) {
@@ -176,7 +178,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (int game : games) {
-    const auto row = MeasureGame(options->catalogue, game, options->deals, options->budget, options->threads);
+    const auto row =
+        MeasureGame(options->catalogue, game, options->deals, options->budget, options->threads);
     if (!row) {
       std::cerr << "quillon-solvability: game " << game << " cannot be searched; left out\n";
       continue;

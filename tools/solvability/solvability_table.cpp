@@ -13,7 +13,8 @@ int RowGame(const std::string& row) { return std::stoi(row.substr(0, row.find('\
 
 std::string Share(int part, int whole) {
   std::ostringstream text;
-  text << std::fixed << std::setprecision(3) << (whole > 0 ? static_cast<double>(part) / whole : 0.0);
+  text << std::fixed << std::setprecision(3)
+       << (whole > 0 ? static_cast<double>(part) / whole : 0.0);
   return text.str();
 }
 }  // namespace
@@ -22,8 +23,8 @@ std::string RowText(const SolvabilityRow& row) {
   std::ostringstream text;
   text << row.game << '\t' << row.name << '\t' << row.deals << '\t' << row.won << '\t' << row.noWin
        << '\t' << row.unknown << '\t' << Share(row.won, row.deals) << '\t'
-       << Share(row.unknown, row.deals) << '\t' << row.medianNodesToWin << '\t'
-       << row.medianMsToWin << '\t' << row.nodeBudget << '\t' << row.msBudget;
+       << Share(row.unknown, row.deals) << '\t' << row.medianNodesToWin << '\t' << row.medianMsToWin
+       << '\t' << row.nodeBudget << '\t' << row.msBudget;
   return text.str();
 }
 
@@ -42,8 +43,9 @@ std::optional<std::string> ReadRows(const std::string& path, std::vector<std::st
 }
 
 std::optional<std::string> WriteRows(const std::string& path, std::vector<std::string> rows) {
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const std::string& a, const std::string& b) { return RowGame(a) < RowGame(b); });
+  std::stable_sort(rows.begin(), rows.end(), [](const std::string& a, const std::string& b) {
+    return RowGame(a) < RowGame(b);
+  });
   const std::string temporary = path + ".tmp";
   {
     std::ofstream file(temporary);

@@ -27,8 +27,8 @@ constexpr char Usage[] =
 constexpr long long MaxNodes = std::numeric_limits<long long>::max();
 constexpr long long MaxMilliseconds = 24LL * 3600 * 1000;
 
-const std::set<std::string> ValueOptions = {"--catalogue", "--game", "--deal", "--nodes",
-                                            "--ms", "--script", "--position"};
+const std::set<std::string> ValueOptions = {"--catalogue", "--game",   "--deal",    "--nodes",
+                                            "--ms",        "--script", "--position"};
 
 struct Options {
   std::map<std::string, std::string> values;

@@ -16,7 +16,6 @@ constexpr int CodeWidth = 3;
 constexpr char FreeSlotFlag = '-';
 constexpr char PassKey[] = "pass=";
 
-
 struct PileLine {
   PileRef pile;
   std::string cards;
@@ -31,7 +30,8 @@ std::optional<std::string> ParsePileLine(const Table& table, const std::string& 
     return "expected a pile name, its cards and their face digits";
   }
   const std::optional<PileRef> pile = ParsePileName(name);
-  if (!pile || pile->index >= GamePileCount(table, pile->group)) return "no pile " + name + " in this game";
+  if (!pile || pile->index >= GamePileCount(table, pile->group))
+    return "no pile " + name + " in this game";
   parsed.pile = *pile;
   if (parsed.cards.size() % CodeWidth != 0 ||
       parsed.cards.find_first_not_of("0123456789") != std::string::npos) {
@@ -60,7 +60,9 @@ std::optional<std::string> ReadTablePosition(Table& table, std::istream& in) {
   std::array<bool, CardCodeCount + 1> seen{};
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
-    const auto fail = [&](const std::string& what) { return "line " + std::to_string(number) + ": " + what; };
+    const auto fail = [&](const std::string& what) {
+      return "line " + std::to_string(number) + ": " + what;
+    };
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     if (line.starts_with(PassKey)) {
       int value = 0;
@@ -71,7 +73,8 @@ std::optional<std::string> ReadTablePosition(Table& table, std::istream& in) {
     if (line.find('=') != std::string::npos) continue;  // the score and won lines of a play dump
     PileLine parsed;
     if (auto e = ParsePileLine(table, line, parsed)) return fail(*e);
-    if (std::any_of(piles.begin(), piles.end(), [&](const PileLine& p) { return p.pile == parsed.pile; })) {
+    if (std::any_of(piles.begin(), piles.end(),
+                    [&](const PileLine& p) { return p.pile == parsed.pile; })) {
       return fail(PileName(parsed.pile) + " is given twice");
     }
     for (int k = 0; k < CardCount(parsed.cards); ++k) {
@@ -82,7 +85,8 @@ std::optional<std::string> ReadTablePosition(Table& table, std::istream& in) {
       }
       if (card == EmptySlot) continue;
       if (card < 1 || card > CardCodeCount) return fail("no card " + std::to_string(card));
-      if (seen[static_cast<std::size_t>(card)]) return fail("card " + std::to_string(card) + " appears twice");
+      if (seen[static_cast<std::size_t>(card)])
+        return fail("card " + std::to_string(card) + " appears twice");
       seen[static_cast<std::size_t>(card)] = true;
     }
     piles.push_back(parsed);
@@ -92,7 +96,8 @@ std::optional<std::string> ReadTablePosition(Table& table, std::istream& in) {
     table.piles.Pile(p.pile) = p.cards;
     for (int k = 0; k < CardCount(p.cards); ++k) {
       const CardCode card = CardAt(p.cards, k);
-      if (card != EmptySlot) table.cardTable.SetCardFace(card, p.faces[static_cast<std::size_t>(k)]);
+      if (card != EmptySlot)
+        table.cardTable.SetCardFace(card, p.faces[static_cast<std::size_t>(k)]);
     }
   }
   if (pass) table.mainGame.SetWord(word::CurrentPass, *pass);

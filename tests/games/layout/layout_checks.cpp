@@ -7,9 +7,7 @@
 namespace quillon::testing {
 namespace {
 
-std::string Numbered(const char* prefix, int index) {
-  return prefix + ZeroFilled(index + 1, 2);
-}
+std::string Numbered(const char* prefix, int index) { return prefix + ZeroFilled(index + 1, 2); }
 
 template <std::size_t N>
 void AddShown(std::vector<ShownPile>& piles, const char* prefix,
@@ -51,8 +49,8 @@ std::vector<std::string> LayoutFaults(const Table& table, const LayoutArea& area
   const auto piles = ShownPiles(table.mainGame);
   const int right = area.left + area.width;
   for (const ShownPile& p : piles) {
-    const std::string where = p.name + " at (" + std::to_string(p.left) + ", " +
-                              std::to_string(p.top) + ")";
+    const std::string where =
+        p.name + " at (" + std::to_string(p.left) + ", " + std::to_string(p.top) + ")";
     // The pile's place within its count: Mazzo_Vis is the stock group's second pile.
     const bool stockGroup = p.name.starts_with("Mazzo") || p.name.starts_with("Stock");
     const int own = p.name == "Mazzo_Vis" ? 2 : stockGroup ? 1 : p.index + 1;

@@ -310,14 +310,13 @@ TEST_P(FourByFourGridTest, SideGapFollowsTheRoomBesideTheGrid) {
 }
 
 // B cards: the grid's left edge is round((W - 2 - 284 - 40) / 2).
-INSTANTIATE_TEST_SUITE_P(
-    Widths, FourByFourGridTest,
-    ::testing::Values(GridCase{1014, 344, 344 - 71 - 70},  // wide: side gap 70
-                      GridCase{588, 131, 131 - 71 - 35},   // 60 beside: 35
-                      GridCase{528, 101, 101 - 71 - 15},   // 30 beside: 15
-                      // Too narrow: the grid moves right of the stock, at cw + gap + 15
-                      // (gap 3 + shadow 9 below 652 pixels).
-                      GridCase{400, 71 + 12 + 15, 12}));
+INSTANTIATE_TEST_SUITE_P(Widths, FourByFourGridTest,
+                         ::testing::Values(GridCase{1014, 344, 344 - 71 - 70},  // wide: side gap 70
+                                           GridCase{588, 131, 131 - 71 - 35},   // 60 beside: 35
+                                           GridCase{528, 101, 101 - 71 - 15},   // 30 beside: 15
+                                           // Too narrow: the grid moves right of the stock, at cw +
+                                           // gap + 15 (gap 3 + shadow 9 below 652 pixels).
+                                           GridCase{400, 71 + 12 + 15, 12}));
 
 TEST_F(LayoutTest, FourByFourGridCellsRowsAndHiddenPiles) {
   LayOut(GridShape(), PlainArea());
@@ -412,15 +411,14 @@ TEST_P(BottomLimitTest, VerticalRoomReachesTheBottomLimit) {
   EXPECT_EQ(game().Word(word::LayoutRoomY), c.bottomLimit - game().TableauY[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, BottomLimitTest,
-    ::testing::Values(
-        // A window above 0.8 of the screen spreads within itself.
-        BottomCase{"FillsTheScreen", 768, 768, 44, 768 - 96 - 44 - 50},
-        // A smaller one spreads as far as the screen.
-        BottomCase{"SmallWindow", 600, 1080, 44, 1080 - 96 - 44 - 30},
-        BottomCase{"ExactlyFourFifths", 800, 1000, 0, 1000 - 96 - 30}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, BottomLimitTest,
+                         ::testing::Values(
+                             // A window above 0.8 of the screen spreads within itself.
+                             BottomCase{"FillsTheScreen", 768, 768, 44, 768 - 96 - 44 - 50},
+                             // A smaller one spreads as far as the screen.
+                             BottomCase{"SmallWindow", 600, 1080, 44, 1080 - 96 - 44 - 30},
+                             BottomCase{"ExactlyFourFifths", 800, 1000, 0, 1000 - 96 - 30}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LayoutTest, OtherSpreadingTypesLeaveOneCardOfRoom) {
   GameShape s = KlondikeShape();
@@ -579,8 +577,8 @@ TEST_P(FitTest, ShownPilesStayInsideTheAreaAndApart) {
     const char* sizes;
   };
   // The card sizes the card-size choice leaves an ordinary game on each screen.
-  const Window windows[] = {{640, 480, "M"}, {800, 600, "MB"}, {1024, 768, "MBSX"},
-                            {1920, 1080, "MBSX"}};
+  const Window windows[] = {
+      {640, 480, "M"}, {800, 600, "MB"}, {1024, 768, "MBSX"}, {1920, 1080, "MBSX"}};
   const FitCase& c = GetParam();
   for (const Window& w : windows) {
     if (c.wide && w.width < 650) continue;  // refused below 650 pixels

@@ -131,10 +131,11 @@ TEST_F(BackgroundTest, MissingPicturesFallBackToTheDefaultGreen) {
     std::string message;
   };
   const std::string folder = dataFolder.path().toStdString();
-  for (const Case& c : {Case{pos::CustomizedBackground, "Customized_Background",
-                             "Customized background image not found: " + folder + "/gone.bmp"},
-                        Case{pos::AdditionalBackground, "Additional_Background",
-                             "Error loading the Background: gone\nPlease install again Brindle Plus!"}}) {
+  for (const Case& c :
+       {Case{pos::CustomizedBackground, "Customized_Background",
+             "Customized background image not found: " + folder + "/gone.bmp"},
+        Case{pos::AdditionalBackground, "Additional_Background",
+             "Error loading the Background: gone\nPlease install again Brindle Plus!"}}) {
     table.Write(pos::BackgroundDefault, "N");
     table.Write(c.flag, "Y");
     preferences.values[c.key] = "gone";

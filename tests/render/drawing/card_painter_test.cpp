@@ -26,7 +26,8 @@ int Count(const QImage& image, const QRect& area, QRgb colour) {
 // The target holds a card below the painted one in its upper half; the cloth everywhere in the
 // background buffer.
 struct Scene {
-  explicit Scene(int w, int h) : target(Filled(200, 200, Cloth)), background(Filled(200, 200, Cloth)) {
+  explicit Scene(int w, int h)
+      : target(Filled(200, 200, Cloth)), background(Filled(200, 200, Cloth)) {
     for (int y = 0; y < 60; ++y) {
       for (int x = 0; x < 200; ++x) target.setPixel(x, y, Below);
     }

@@ -5,10 +5,10 @@
 #include "core/pile_string.h"
 #include "core/text.h"
 #include "deal/new_deal.h"
-#include "games/catalogue_reader.h"
-#include "games/layout.h"
 #include "engine/card_steps.h"
 #include "engine/pile_geometry.h"
+#include "games/catalogue_reader.h"
+#include "games/layout.h"
 
 namespace quillon::testing {
 

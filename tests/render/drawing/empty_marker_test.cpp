@@ -20,12 +20,12 @@ struct StockCase {
 
 TEST(EmptyMarkerTest, StockAndWasteShowWhetherARedealIsLeft) {
   const StockCase cases[] = {
-      {-1, 0, 5, 3, Keyword("stockup"), Keyword("stockup")},   // unlimited
-      {3, 0, 1, 3, Keyword("stockup"), Keyword("stockup")},    // redeals left
+      {-1, 0, 5, 3, Keyword("stockup"), Keyword("stockup")},     // unlimited
+      {3, 0, 1, 3, Keyword("stockup"), Keyword("stockup")},      // redeals left
       {3, 0, 3, 3, Keyword("stockstop"), Keyword("stockstop")},  // after the last redeal
-      {3, 0, 1, 1, Keyword("stockstop"), Keyword("stockup")},  // nothing to turn over
+      {3, 0, 1, 1, Keyword("stockstop"), Keyword("stockup")},    // nothing to turn over
       {0, 0, 1, 3, Keyword("stockstop"), Keyword("stockstop")},  // no redeal at all
-      {3, 4, 1, 0, Keyword("stockup"), Keyword("stockup")},    // the game's own redeal
+      {3, 4, 1, 0, Keyword("stockup"), Keyword("stockup")},      // the game's own redeal
       {3, 4, 3, 0, Keyword("stockstop"), Keyword("stockstop")},
   };
   for (const StockCase& c : cases) {
@@ -33,7 +33,8 @@ TEST(EmptyMarkerTest, StockAndWasteShowWhetherARedealIsLeft) {
     table.SetParam(gp::StockPasses, c.passes);
     table.SetParam(gp::RedealKind, c.redealKind);
     table.mainGame.SetWord(word::CurrentPass, c.pass);
-    table.piles.StockList[WasteIndex] = std::string(static_cast<std::size_t>(3 * c.wasteCards), '1');
+    table.piles.StockList[WasteIndex] =
+        std::string(static_cast<std::size_t>(3 * c.wasteCards), '1');
     SCOPED_TRACE(::testing::Message() << "passes " << c.passes << " kind " << c.redealKind
                                       << " pass " << c.pass << " waste " << c.wasteCards);
     EXPECT_EQ(ChooseEmptyMarker(table, MarkerPileKind::Stock, 0, 'B'), c.stock);
@@ -95,10 +96,14 @@ TEST(EmptyMarkerTest, ReservesFollowTheirTypeAndTheFirstReserve) {
     MarkerChoice marker;
   };
   const Case cases[] = {
-      {0, 4, Keyword("position")},          {9, 4, Keyword("position")},
-      {9, 0, MarkerChoice{Source::EmptyJqk, ""}}, {8, 0, Keyword("foundation13")},
-      {0, 88, Keyword("foundation11")},     {0, 119, Keyword("foundation12")},
-      {0, 90, Keyword("foundation13")},     {0, 107, Keyword("foundationa")},
+      {0, 4, Keyword("position")},
+      {9, 4, Keyword("position")},
+      {9, 0, MarkerChoice{Source::EmptyJqk, ""}},
+      {8, 0, Keyword("foundation13")},
+      {0, 88, Keyword("foundation11")},
+      {0, 119, Keyword("foundation12")},
+      {0, 90, Keyword("foundation13")},
+      {0, 107, Keyword("foundationa")},
       {0, 0, Keyword("emptyposition")},
   };
   for (const Case& c : cases) {

@@ -24,7 +24,8 @@ double EdgeContrast(const QImage& image) {
   for (int y = 0; y + 1 < image.height(); ++y) {
     for (int x = 0; x + 1 < image.width(); ++x) {
       const int here = qGray(image.pixel(x, y));
-      steps.push_back(std::abs(qGray(image.pixel(x + 1, y)) - here) + std::abs(qGray(image.pixel(x, y + 1)) - here));
+      steps.push_back(std::abs(qGray(image.pixel(x + 1, y)) - here) +
+                      std::abs(qGray(image.pixel(x, y + 1)) - here));
     }
   }
   std::sort(steps.rbegin(), steps.rend());
@@ -37,7 +38,8 @@ double EdgeContrast(const QImage& image) {
 class HighDensityTest : public DrawingTest {
  protected:
   HighDensityTest()
-      : svg(std::string(InstalledDecksFolder), std::filesystem::path(QUILLON_OUTPUT_DIR) / "backs") {}
+      : svg(std::string(InstalledDecksFolder),
+            std::filesystem::path(QUILLON_OUTPUT_DIR) / "backs") {}
 
   void AtRatio(qreal ratio) {
     graphics->SetSvgSource(&svg);
@@ -54,12 +56,15 @@ class HighDensityTest : public DrawingTest {
 };
 
 TEST_F(HighDensityTest, TheCornerIndexAtTwiceTheDensityIsAsSharpAsTheStandardPicture) {
-  if (!svg.HasDeck("001")) GTEST_SKIP() << "the SVG decks are not installed (kdegames-card-data-kf5)";
+  if (!svg.HasDeck("001"))
+    GTEST_SKIP() << "the SVG decks are not installed (kdegames-card-data-kf5)";
   OpenGame(KlondikeGame);
   const QRect index = IndexArea.translated(FaceOnTable().topLeft());
   const QImage standard = renderer->Surface().copy(index);
-  const QImage nearest = standard.scaled(standard.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  const QImage blurred = standard.scaled(standard.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage nearest =
+      standard.scaled(standard.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  const QImage blurred =
+      standard.scaled(standard.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
   AtRatio(2);
   const QImage& surface = renderer->Surface();
@@ -69,7 +74,8 @@ TEST_F(HighDensityTest, TheCornerIndexAtTwiceTheDensityIsAsSharpAsTheStandardPic
   const double sharp = EdgeContrast(nearest);
   // A blurred enlargement loses a good part of the edges' contrast: the measure tells them apart.
   EXPECT_LT(EdgeContrast(blurred), 0.8 * sharp);
-  EXPECT_GE(EdgeContrast(dense), 0.8 * sharp) << "the index is an enlargement, not drawn at the device's size";
+  EXPECT_GE(EdgeContrast(dense), 0.8 * sharp)
+      << "the index is an enlargement, not drawn at the device's size";
   // And it is drawn afresh, not the standard picture's pixels doubled.
   EXPECT_NE(dense, nearest);
 }
@@ -88,7 +94,8 @@ TEST_F(HighDensityTest, TheTableKeepsItsLogicalSizeAndEveryCardItsPlace) {
   const QImage& cloth = renderer->BackgroundBuffer();
   const QPoint middle = DeviceRect(surface, QRect(face.center(), QSize(1, 1))).topLeft();
   EXPECT_NE(surface.pixel(middle), cloth.pixel(middle));
-  const QPoint beside = DeviceRect(surface, QRect(face.left() - 3, face.center().y(), 1, 1)).topLeft();
+  const QPoint beside =
+      DeviceRect(surface, QRect(face.left() - 3, face.center().y(), 1, 1)).topLeft();
   EXPECT_EQ(surface.pixel(beside), cloth.pixel(beside));
 }
 

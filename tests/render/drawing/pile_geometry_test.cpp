@@ -24,10 +24,10 @@ TEST(PileGeometryTest, ThicknessGrowsWithTheStackUpToItsCap) {
     int deckCards;
     int depth;
   };
-  for (const Case c : {Case{Stock, 0, 52, 0}, Case{Stock, 1, 52, 0}, Case{Stock, 2, 52, 1},
-                       Case{Stock, 3, 52, 1}, Case{Stock, 24, 52, 4}, Case{Stock, 104, 104, 15},
-                       Case{Stock, 24, 208, 2}, Case{Foundation, 13, 52, 2},
-                       Case{Foundation, 2, 52, 1}, Case{Column, 10, 52, 0}}) {
+  for (const Case c :
+       {Case{Stock, 0, 52, 0}, Case{Stock, 1, 52, 0}, Case{Stock, 2, 52, 1}, Case{Stock, 3, 52, 1},
+        Case{Stock, 24, 52, 4}, Case{Stock, 104, 104, 15}, Case{Stock, 24, 208, 2},
+        Case{Foundation, 13, 52, 2}, Case{Foundation, 2, 52, 1}, Case{Column, 10, 52, 0}}) {
     Table table;
     table.SetParam(gp::Cards, c.deckCards);
     EXPECT_EQ(ThicknessDepth(table, c.pile, c.cards), c.depth)
@@ -74,10 +74,10 @@ TEST_F(SpreadTest, TheSpreadingTypeChoosesTheFanDirection) {
     PilePoint third;  // where the third card lies
     bool sideways;
   };
-  for (const Case c : {Case{1, {100, 200 + 2 * down}, false}, Case{13, {100, 200 + 2 * down}, false},
-                       Case{7, {100, 200 + down}, false}, Case{2, {100 + 2 * side, 200}, true},
-                       Case{6, {100 + 2 * side, 200}, true}, Case{10, {100 - 2 * side, 200}, true},
-                       Case{3, {100, 200}, false}}) {
+  for (const Case c : {Case{1, {100, 200 + 2 * down}, false},
+                       Case{13, {100, 200 + 2 * down}, false}, Case{7, {100, 200 + down}, false},
+                       Case{2, {100 + 2 * side, 200}, true}, Case{6, {100 + 2 * side, 200}, true},
+                       Case{10, {100 - 2 * side, 200}, true}, Case{3, {100, 200}, false}}) {
     table.SetParam(gp::TableauSpreading, c.type);
     EXPECT_EQ(CardPosition(table, Column, 2, 71, 96), c.third) << "type " << c.type;
     EXPECT_EQ(IsSidewaysFan(table, Column), c.sideways) << "type " << c.type;

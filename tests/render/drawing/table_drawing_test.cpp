@@ -62,7 +62,8 @@ TEST_F(TableDrawingTest, SpiderShowsFacesBacksStockAndFoundationMarkers) {
   const QImage marker = Marker("foundation");
   for (int f = 0; f < table.Param(gp::Foundations); ++f) {
     EXPECT_TRUE(ShowsPicture(surface, CardRect({PileGroup::Foundation, f}, 0),
-                             QRect(0, 0, CardWidth(), CardHeight()), marker, &renderer->BackgroundBuffer()))
+                             QRect(0, 0, CardWidth(), CardHeight()), marker,
+                             &renderer->BackgroundBuffer()))
         << "foundation " << f;
   }
   EXPECT_GE(renderer->TableBottom(), CardRect(first, top).bottom());
@@ -73,7 +74,8 @@ TEST_F(TableDrawingTest, KlondikeShowsEveryEmptyPileMarker) {
   ExpectColumnsDrawn();
   const QImage& surface = renderer->Surface();
   const QRect whole(0, 0, CardWidth(), CardHeight());
-  EXPECT_TRUE(ShowsPicture(surface, CardRect(Waste, 0), whole, Marker("stockstop"), &renderer->BackgroundBuffer()));
+  EXPECT_TRUE(ShowsPicture(surface, CardRect(Waste, 0), whole, Marker("stockstop"),
+                           &renderer->BackgroundBuffer()));
   for (int f = 0; f < 4; ++f) {
     EXPECT_TRUE(ShowsPicture(surface, CardRect({PileGroup::Foundation, f}, 0), whole,
                              Marker("foundationa"), &renderer->BackgroundBuffer()));
@@ -123,10 +125,9 @@ TEST_F(TableDrawingTest, RedrawPileChangesOnlyThatPile) {
   EXPECT_TRUE(changed.back().contains(diff));
   // The uncovered card is the column's top now; the moved card's old place shows the cloth.
   const int top = CardCount(from) - 1;
-  EXPECT_TRUE(ShowsPicture(renderer->Surface(), CardRect(source, top),
-                           QRect(0, 0, CardWidth(), CardHeight()),
-                           table.cardTable.IsFaceUp(CardAt(from, top)) ? Face(CardAt(from, top))
-                                                                       : Back()));
+  EXPECT_TRUE(ShowsPicture(
+      renderer->Surface(), CardRect(source, top), QRect(0, 0, CardWidth(), CardHeight()),
+      table.cardTable.IsFaceUp(CardAt(from, top)) ? Face(CardAt(from, top)) : Back()));
   const QPoint below = before.bottomLeft() + QPoint(CardWidth() / 2, -2);
   EXPECT_EQ(renderer->Surface().pixel(below), renderer->BackgroundBuffer().pixel(below));
 }
@@ -141,8 +142,8 @@ TEST_F(TableDrawingTest, DrawPileTopPaintsOnlyTheNewTopCard) {
   const QImage old = renderer->Surface().copy();
   renderer->DrawPileTop(column);
   const QRect top = CardRect(column, CardCount(table.piles.Pile(column)) - 1);
-  EXPECT_TRUE(ShowsPicture(renderer->Surface(), top, QRect(0, 0, CardWidth(), CardHeight()),
-                           Face(added)));
+  EXPECT_TRUE(
+      ShowsPicture(renderer->Surface(), top, QRect(0, 0, CardWidth(), CardHeight()), Face(added)));
   EXPECT_TRUE(top.contains(DifferenceBounds(old, renderer->Surface())));
 }
 
@@ -156,7 +157,8 @@ TEST_F(TableDrawingTest, InvertingACardTwiceRestoresIt) {
   const QPoint inside = card.center();
   EXPECT_EQ(renderer->Surface().pixel(inside) & 0xFFFFFF, ~old.pixel(inside) & 0xFFFFFF);
   EXPECT_EQ(renderer->TableBuffer().pixel(inside) & 0xFFFFFF, ~oldBuffer.pixel(inside) & 0xFFFFFF);
-  EXPECT_EQ(renderer->Surface().pixel(card.topLeft()), renderer->BackgroundBuffer().pixel(card.topLeft()));
+  EXPECT_EQ(renderer->Surface().pixel(card.topLeft()),
+            renderer->BackgroundBuffer().pixel(card.topLeft()));
   EXPECT_TRUE(card.contains(DifferenceBounds(old, renderer->Surface())));
   renderer->InvertCardRect(card);
   EXPECT_TRUE(DifferenceBounds(old, renderer->Surface()).isEmpty());
@@ -178,8 +180,8 @@ TEST_F(TableDrawingTest, CompleteFoundationsAreHighlightedByMarkAndColour) {
     const char* colour;
     bool marks;
   };
-  for (const Case c : {Case{"0", "5", false}, Case{"2", "5", true}, Case{"2", "99", true},
-                       Case{"4", "3", true}}) {
+  for (const Case c :
+       {Case{"0", "5", false}, Case{"2", "5", true}, Case{"2", "99", true}, Case{"4", "3", true}}) {
     preferences.values["HighLights_Foundations_Mark"] = c.mark;
     preferences.values["HighLights_Foundations_Color"] = c.colour;
     renderer->RedrawPile(done);
@@ -279,8 +281,10 @@ TEST_F(TableDrawingTest, DrawingChangesNeitherAPileNorAStateWord) {
   renderer->DrawPileTop(Waste);
   renderer->HighlightFoundations();
   renderer->DrawTable();
-  for (int w = 0; w < word::Count; ++w) EXPECT_EQ(table.mainGame.Word(w), words[static_cast<std::size_t>(w)]) << w;
-  for (PileGroup group : {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}) {
+  for (int w = 0; w < word::Count; ++w)
+    EXPECT_EQ(table.mainGame.Word(w), words[static_cast<std::size_t>(w)]) << w;
+  for (PileGroup group :
+       {PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}) {
     EXPECT_EQ(table.piles.List(group), piles.List(group));
   }
 }

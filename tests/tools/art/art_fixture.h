@@ -15,7 +15,9 @@ inline const Manifest& TheManifest() {
   return manifest;
 }
 
-inline QString LibraryPath(const QString& library) { return QString(QUILLON_TEST_OUTPUT_DIR) + "/" + library; }
+inline QString LibraryPath(const QString& library) {
+  return QString(QUILLON_TEST_OUTPUT_DIR) + "/" + library;
+}
 
 // The resource root a library is opened under, e.g. ":/lib/c01/".
 inline QString LibraryRoot(const QString& library) {

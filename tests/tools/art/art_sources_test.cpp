@@ -57,26 +57,35 @@ TEST_F(ArtSources, ManifestFaultsNameTheirLine) {
   for (const auto& c : cases) {
     const QString path = Write("manifest.tsv", kHeader + c.rows);
     const std::string error = ErrorOf([&] { ReadManifest(path); });
-    EXPECT_NE(error.find(path.toStdString() + ":" + std::to_string(c.line) + ": "), std::string::npos) << error;
+    EXPECT_NE(error.find(path.toStdString() + ":" + std::to_string(c.line) + ": "),
+              std::string::npos)
+        << error;
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
   }
-  const QString good = Write("good.tsv", kHeader + "SOL.RGF\tA\tbitmap\t3\t4\nplus/c01.rgf\tWon\twave\t0\t0\n");
+  const QString good =
+      Write("good.tsv", kHeader + "SOL.RGF\tA\tbitmap\t3\t4\nplus/c01.rgf\tWon\twave\t0\t0\n");
   const Manifest manifest = ReadManifest(good);
   ASSERT_EQ(manifest.rows.size(), 2u);
   EXPECT_EQ(manifest.rows[1].line, 3);
   EXPECT_EQ(EntryFileName(manifest.rows[1]), "Won.wav");
-  EXPECT_NE(ErrorOf([&] { ReadManifest(Write("bad.tsv", "name\tkind\n")); }).find(":1: the first line must be the header"),
+  EXPECT_NE(ErrorOf([&] {
+              ReadManifest(Write("bad.tsv", "name\tkind\n"));
+            }).find(":1: the first line must be the header"),
             std::string::npos);
 }
 
 TEST_F(ArtSources, BrokenSvgNamesItsLine) {
-  const QString path = Write("back.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">\n"
-                                         "<rect width=\"10\" height=\"10\">\n</svg>\n");
+  const QString path = Write("back.svg",
+                             "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">\n"
+                             "<rect width=\"10\" height=\"10\">\n</svg>\n");
   const std::string error = ErrorOf([&] { RenderSvgFile(path, 10, 10); });
   EXPECT_NE(error.find(path.toStdString() + ":3: "), std::string::npos) << error;
-  EXPECT_NE(ErrorOf([&] { RenderSvgFile(dir_.filePath("missing.svg"), 10, 10); }).find("cannot open"), std::string::npos);
-  const QString fine = Write("fine.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">"
-                                         "<rect width=\"10\" height=\"10\" fill=\"#ff0000\"/></svg>");
+  EXPECT_NE(
+      ErrorOf([&] { RenderSvgFile(dir_.filePath("missing.svg"), 10, 10); }).find("cannot open"),
+      std::string::npos);
+  const QString fine = Write("fine.svg",
+                             "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">"
+                             "<rect width=\"10\" height=\"10\" fill=\"#ff0000\"/></svg>");
   const QImage image = RenderSvgFile(fine, 20, 30);
   EXPECT_EQ(image.size(), QSize(20, 30));
   EXPECT_EQ(image.pixel(10, 15) & 0xffffff, 0xff0000u);
@@ -86,11 +95,17 @@ TEST_F(ArtSources, EveryUsedDeckMustBeCredited) {
   const QString head = "deck\tname\tcopyright\tlicence\n";
   const QString credits = Write("credits.tsv", head + "svg-a\tA\t2001 Someone\tGPL-2.0-or-later\n");
   EXPECT_EQ(ErrorOf([&] { CheckCredits(credits, {"svg-a"}); }), "");
-  EXPECT_NE(ErrorOf([&] { CheckCredits(credits, {"svg-a", "svg-b"}); }).find("svg-b is used but not credited"),
+  EXPECT_NE(ErrorOf([&] {
+              CheckCredits(credits, {"svg-a", "svg-b"});
+            }).find("svg-b is used but not credited"),
             std::string::npos);
   const QString blank = Write("blank.tsv", head + "svg-a\tA\t \tGPL-2.0-or-later\n");
-  EXPECT_NE(ErrorOf([&] { CheckCredits(blank, {"svg-a"}); }).find(":2: every field needs a value"), std::string::npos);
-  EXPECT_EQ(ErrorOf([&] { CheckCredits(QString(QUILLON_TEST_ART_DIR) + "/credits.tsv", {"svg-standard"}); }), "");
+  EXPECT_NE(ErrorOf([&] { CheckCredits(blank, {"svg-a"}); }).find(":2: every field needs a value"),
+            std::string::npos);
+  EXPECT_EQ(ErrorOf([&] {
+              CheckCredits(QString(QUILLON_TEST_ART_DIR) + "/credits.tsv", {"svg-standard"});
+            }),
+            "");
 }
 
 // The builder stops with the manifest line of a name nobody draws, or of a wrong size.
@@ -98,15 +113,18 @@ TEST_F(ArtSources, BuilderReportsManifestLinesOfPicturesItCannotMake) {
   const struct {
     const char* row;
     const char* says;
-  } cases[] = {{"SOL.RGF\tNO_SUCH_PICTURE\tbitmap\t10\t10\n", "no picture is drawn for \"NO_SUCH_PICTURE\""},
-               {"SOL.RGF\tCB001H\tbitmap\t10\t10\n", "not at the 10 x 10 the manifest states"},
-               {"SOL.RGF\tSTATUSBAR_STOCK\tcursor\t16\t16\n", "listed as a cursor but has no hot spot"}};
+  } cases[] = {
+      {"SOL.RGF\tNO_SUCH_PICTURE\tbitmap\t10\t10\n", "no picture is drawn for \"NO_SUCH_PICTURE\""},
+      {"SOL.RGF\tCB001H\tbitmap\t10\t10\n", "not at the 10 x 10 the manifest states"},
+      {"SOL.RGF\tSTATUSBAR_STOCK\tcursor\t16\t16\n", "listed as a cursor but has no hot spot"}};
   for (const auto& c : cases) {
-    const QString manifest = Write("manifest.tsv", kHeader + "SOL.RGF\tTB_NEW_SMALL\tbitmap\t16\t16\n" + c.row);
+    const QString manifest =
+        Write("manifest.tsv", kHeader + "SOL.RGF\tTB_NEW_SMALL\tbitmap\t16\t16\n" + c.row);
     QProcess builder;
-    builder.start(QUILLON_TEST_ARTBUILD, {"--manifest", manifest, "--art", QUILLON_TEST_ART_DIR, "--decks",
-                                          QUILLON_TEST_DECKS, "--icons", QUILLON_TEST_ICONS, "--library", "SOL.RGF",
-                                          "--stage", dir_.filePath("stage")});
+    builder.start(
+        QUILLON_TEST_ARTBUILD,
+        {"--manifest", manifest, "--art", QUILLON_TEST_ART_DIR, "--decks", QUILLON_TEST_DECKS,
+         "--icons", QUILLON_TEST_ICONS, "--library", "SOL.RGF", "--stage", dir_.filePath("stage")});
     ASSERT_TRUE(builder.waitForFinished(60000));
     EXPECT_EQ(builder.exitCode(), 1);
     const QString error = QString::fromUtf8(builder.readAllStandardError());

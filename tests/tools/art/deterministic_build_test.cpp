@@ -12,17 +12,18 @@ namespace {
 
 QByteArray Build(const QString& library, const QString& folder) {
   QProcess builder;
-  builder.start(QUILLON_TEST_ARTBUILD,
-                {"--manifest", QString(QUILLON_TEST_ART_DIR) + "/manifest.tsv", "--art", QUILLON_TEST_ART_DIR, "--decks",
-                 QUILLON_TEST_DECKS, "--icons", QUILLON_TEST_ICONS, "--sounds", QUILLON_TEST_SOUNDS, "--library", library,
-                 "--stage", folder + "/stage", "--threads", "2"});
+  builder.start(
+      QUILLON_TEST_ARTBUILD,
+      {"--manifest", QString(QUILLON_TEST_ART_DIR) + "/manifest.tsv", "--art", QUILLON_TEST_ART_DIR,
+       "--decks", QUILLON_TEST_DECKS, "--icons", QUILLON_TEST_ICONS, "--sounds",
+       QUILLON_TEST_SOUNDS, "--library", library, "--stage", folder + "/stage", "--threads", "2"});
   if (!builder.waitForFinished(60000) || builder.exitCode() != 0) {
     ADD_FAILURE() << builder.readAllStandardError().toStdString();
     return {};
   }
   QProcess rcc;
-  rcc.start(QUILLON_TEST_RCC, {"--binary", "--format-version", "1", "--no-compress", folder + "/stage/library.qrc",
-                               "-o", folder + "/out.rgf"});
+  rcc.start(QUILLON_TEST_RCC, {"--binary", "--format-version", "1", "--no-compress",
+                               folder + "/stage/library.qrc", "-o", folder + "/out.rgf"});
   if (!rcc.waitForFinished(60000) || rcc.exitCode() != 0) {
     ADD_FAILURE() << rcc.readAllStandardError().toStdString();
     return {};

@@ -40,13 +40,15 @@ TEST_P(ListFile, EveryDisplayNameFindsItsOwnLine) {
   const QStringList lines = ReadLines(LibraryPath(GetParam().listFile));
   for (const QString& line : lines) {
     const QString display = line.section('=', 1);
-    const auto first = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.endsWith(display); });
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [&](const QString& l) { return l.endsWith(display); });
     EXPECT_EQ(*first, line) << "\"" << display.toStdString() << "\" finds another line first";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(AddOns, ListFile,
-                         testing::Values(ListCase{"plus/c01.dat", "plus/c01.rgf"}, ListCase{"plus/d01.dat", "plus/d01.rgf"},
+                         testing::Values(ListCase{"plus/c01.dat", "plus/c01.rgf"},
+                                         ListCase{"plus/d01.dat", "plus/d01.rgf"},
                                          ListCase{"plus/b01.dat", "plus/b01.rgf"}),
                          [](const testing::TestParamInfo<ListCase>& param) {
                            return QFileInfo(param.param.listFile).completeBaseName().toStdString();

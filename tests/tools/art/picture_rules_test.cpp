@@ -33,7 +33,8 @@ void ExpectTransparentAs(const ManifestRow& row, QRgb key) {
       if (qAlpha(p) == 0) {
         ++keyed;
         if ((p & 0xffffff) != (key & 0xffffff)) {
-          ADD_FAILURE() << row.name.toStdString() << " transparent pixel at " << x << "," << y << " is not the key colour";
+          ADD_FAILURE() << row.name.toStdString() << " transparent pixel at " << x << "," << y
+                        << " is not the key colour";
           return;
         }
       } else if ((p & 0xffffff) != (key & 0xffffff)) {
@@ -58,12 +59,16 @@ TEST_F(PictureRules, PileEdgesAreDrawnOnPureBlue) {
   for (const auto& row : Matching("^3D_BORDER_")) {
     const QImage image = LoadPicture(row);
     const bool right = row.name.endsWith('1');
-    const auto at = [&](int along, int across) { return (right ? image.pixel(across, along) : image.pixel(along, across)) & 0xffffff; };
+    const auto at = [&](int along, int across) {
+      return (right ? image.pixel(across, along) : image.pixel(along, across)) & 0xffffff;
+    };
     const int length = right ? image.height() : image.width();
     EXPECT_EQ(at(0, 15), 0x0000ffu) << row.name.toStdString() << ": before the bottom card";
     EXPECT_EQ(at(length - 1, 0), 0x0000ffu) << row.name.toStdString() << ": past the deepest card";
-    EXPECT_NE(at(length / 2, 15), 0x0000ffu) << row.name.toStdString() << ": the bottom card's edge is missing";
-    EXPECT_NE(at(length / 2, 0), 0x0000ffu) << row.name.toStdString() << ": the deepest card's edge is missing";
+    EXPECT_NE(at(length / 2, 15), 0x0000ffu)
+        << row.name.toStdString() << ": the bottom card's edge is missing";
+    EXPECT_NE(at(length / 2, 0), 0x0000ffu)
+        << row.name.toStdString() << ": the deepest card's edge is missing";
   }
 }
 
@@ -77,7 +82,8 @@ TEST_F(PictureRules, MaskedPicturesStartWithBackground) {
     int opaqueLikeMask = 0;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x)
-        if (qAlpha(image.pixel(x, y)) > 0 && (image.pixel(x, y) & 0xffffff) == (mask & 0xffffff)) ++opaqueLikeMask;
+        if (qAlpha(image.pixel(x, y)) > 0 && (image.pixel(x, y) & 0xffffff) == (mask & 0xffffff))
+          ++opaqueLikeMask;
     EXPECT_EQ(opaqueLikeMask, 0) << row.name.toStdString() << " uses its mask colour";
   }
 }
@@ -106,7 +112,8 @@ TEST_F(PictureRules, MarkersAreReadableOnTheGreenAndDistinct) {
       EXPECT_GT(bright, shown.width()) << row.name.toStdString() << " cannot be seen on the table";
       EXPECT_GT(table, 0) << row.name.toStdString() << " hides the table";
       for (const auto& [name, other] : seen)
-        EXPECT_NE(shown, other) << row.name.toStdString() << " looks the same as " << name.toStdString();
+        EXPECT_NE(shown, other) << row.name.toStdString() << " looks the same as "
+                                << name.toStdString();
       seen.emplace_back(row.name, shown);
     }
     EXPECT_GE(seen.size(), 9u) << size;
@@ -120,7 +127,8 @@ double NeighbourDifference(const QImage& image, int a, int b, bool columns) {
   for (int i = 0; i < length; ++i) {
     const QRgb p = columns ? image.pixel(a, i) : image.pixel(i, a);
     const QRgb q = columns ? image.pixel(b, i) : image.pixel(i, b);
-    sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+    sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+           std::abs(qBlue(p) - qBlue(q));
   }
   return sum / length;
 }
@@ -133,9 +141,11 @@ TEST_F(PictureRules, TilesRepeatWithoutSeams) {
     for (const bool columns : {true, false}) {
       const int n = columns ? image.width() : image.height();
       double worstInside = 0;
-      for (int i = 0; i + 1 < n; ++i) worstInside = std::max(worstInside, NeighbourDifference(image, i, i + 1, columns));
+      for (int i = 0; i + 1 < n; ++i)
+        worstInside = std::max(worstInside, NeighbourDifference(image, i, i + 1, columns));
       EXPECT_LE(NeighbourDifference(image, n - 1, 0, columns), worstInside * 1.25)
-          << row.name.toStdString() << (columns ? " has a seam left to right" : " has a seam top to bottom");
+          << row.name.toStdString()
+          << (columns ? " has a seam left to right" : " has a seam top to bottom");
     }
   }
 }
@@ -143,12 +153,16 @@ TEST_F(PictureRules, TilesRepeatWithoutSeams) {
 TEST_F(PictureRules, ScreenSizedBackgroundsCoverAScreen) {
   const auto big = Matching("^B[5-9][0-9][0-9]$");
   EXPECT_GE(big.size(), 2u);
-  for (const auto& row : big) EXPECT_GE(row.width * row.height, 1280 * 1024) << row.name.toStdString();
+  for (const auto& row : big)
+    EXPECT_GE(row.width * row.height, 1280 * 1024) << row.name.toStdString();
 }
 
 // Each suit sheet holds thirteen different cards, and the four built-in sets differ.
 TEST_F(PictureRules, SuitSheetsHoldThirteenDifferentCards) {
-  const struct { int w, h; char letter; } sizes[] = {{102, 138, 'X'}, {85, 115, 'S'}, {71, 96, 'B'}, {59, 80, 'M'}};
+  const struct {
+    int w, h;
+    char letter;
+  } sizes[] = {{102, 138, 'X'}, {85, 115, 'S'}, {71, 96, 'B'}, {59, 80, 'M'}};
   for (const auto& size : sizes) {
     std::vector<QImage> setsHearts;
     for (const char* set : {"001", "002", "003", "004"}) {
@@ -158,7 +172,8 @@ TEST_F(PictureRules, SuitSheetsHoldThirteenDifferentCards) {
       std::vector<QImage> cards;
       for (int k = 0; k < 13; ++k) {
         const QImage card = sheet.copy((k % 5) * size.w, (k / 5) * size.h, size.w, size.h);
-        for (const QImage& other : cards) EXPECT_NE(card, other) << rows[0].name.toStdString() << " card " << k;
+        for (const QImage& other : cards)
+          EXPECT_NE(card, other) << rows[0].name.toStdString() << " card " << k;
         cards.push_back(card);
       }
       for (const QImage& other : setsHearts) EXPECT_NE(sheet, other) << rows[0].name.toStdString();

@@ -15,15 +15,16 @@ using testing::Fixture;
 
 std::filesystem::path Scratch() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  auto path = std::filesystem::path(::testing::TempDir()) / ("quillon-cli-" + std::string(info->name()));
+  auto path =
+      std::filesystem::path(::testing::TempDir()) / ("quillon-cli-" + std::string(info->name()));
   std::filesystem::remove_all(path);
   std::filesystem::create_directories(path);
   return path;
 }
 
 int RunTool(const std::string& arguments, const std::filesystem::path& output) {
-  const std::string command =
-      std::string("'") + QUILLON_CATALOGUE_TOOL + "' " + arguments + " >'" + output.string() + "' 2>&1";
+  const std::string command = std::string("'") + QUILLON_CATALOGUE_TOOL + "' " + arguments + " >'" +
+                              output.string() + "' 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -50,12 +51,14 @@ TEST_P(CommandLineTest, ExitsWithItsCode) {
     arguments.replace(at, 1, Fixture(""));
   }
   EXPECT_EQ(RunTool(arguments, dir / "output"), GetParam().exitCode);
-  EXPECT_TRUE(Contents(dir / "output").starts_with(GetParam().outputStart)) << Contents(dir / "output");
+  EXPECT_TRUE(Contents(dir / "output").starts_with(GetParam().outputStart))
+      << Contents(dir / "output");
 }
 
 const CommandCase kCommands[] = {
     {"--list @good/stripped.game @good/jokers.game", 0, "30\tStripped\n37\tJokers\n"},
-    {"--list @bad/unknown-key.game", 1, Fixture("bad/unknown-key.game") + ":6: unknown key 'colour'"},
+    {"--list @bad/unknown-key.game", 1,
+     Fixture("bad/unknown-key.game") + ":6: unknown key 'colour'"},
     {"--list @good/readme.txt", 1, Fixture("good/readme.txt") + ":0: not a .game file or a folder"},
     {"--list @base-only", 1, Fixture("base-only") + ":0: the folder holds no .game files"},
     {"--codes @nowhere.txt --list @good", 1, Fixture("nowhere.txt") + ":0: cannot read"},
@@ -72,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, CommandLineTest, ::testing::ValuesIn(kComman
 TEST(CommandLine, WritesGamesDatOnlyWhenEverySourceIsGood) {
   const auto dir = Scratch();
   const auto gamesDat = dir / "GAMES.DAT";
-  ASSERT_EQ(RunTool("--out '" + gamesDat.string() + "' '" + Fixture("good") + "'", dir / "output"), 0);
+  ASSERT_EQ(RunTool("--out '" + gamesDat.string() + "' '" + Fixture("good") + "'", dir / "output"),
+            0);
   EXPECT_TRUE(Contents(gamesDat).starts_with("[Sect1]\r\n"));
   std::filesystem::remove(gamesDat);
   EXPECT_EQ(RunTool("--out '" + gamesDat.string() + "' '" + Fixture("good") + "' '" +

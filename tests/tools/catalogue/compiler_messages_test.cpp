@@ -38,8 +38,12 @@ const BadSource kBadSources[] = {
     {{"value-out-of-range.game"}, "value-out-of-range.game:6", "40000 is outside -32768..32767"},
     {{"number-out-of-range.game"}, "number-out-of-range.game:1", "800 is outside 0..799"},
     {{"name-too-long.game"}, "name-too-long.game:2", "the name is longer than 50 characters"},
-    {{"two-values-for-one.game"}, "two-values-for-one.game:6", "'stock_passes' takes one value, got 2"},
-    {{"list-too-long.game"}, "list-too-long.game:6", "'deal.reserve' takes at most 12 values, got 13"},
+    {{"two-values-for-one.game"},
+     "two-values-for-one.game:6",
+     "'stock_passes' takes one value, got 2"},
+    {{"list-too-long.game"},
+     "list-too-long.game:6",
+     "'deal.reserve' takes at most 12 values, got 13"},
     {{"zero-repeat.game"}, "zero-repeat.game:6", "in '0*3': repeat count 0 is outside 1..503"},
     {{"not-yes-or-no.game"}, "not-yes-or-no.game:6", "'maybe' is neither yes nor no"},
     {{"not-key-value.game"}, "not-key-value.game:6", "expected 'key = value'"},
@@ -56,7 +60,9 @@ const BadSource kBadSources[] = {
     {{"extends-missing.game"},
      "extends-missing.game:4",
      "cannot find 'nowhere' (nowhere.base or nowhere.game)"},
-    {{"too-many-columns.game"}, "too-many-columns.game:6", "'tableau_columns' is 41, outside 0..40"},
+    {{"too-many-columns.game"},
+     "too-many-columns.game:6",
+     "'tableau_columns' is 41, outside 0..40"},
     {{"bad-deck-size.game"},
      "bad-deck-size.game:4",
      "'cards' is 60; a game has 52, 104, 156 or 208 cards, or 1 to 51"},
@@ -68,10 +74,12 @@ const BadSource kBadSources[] = {
      "value 1 of 'deal.tableau_face_up' turns 4 cards face up, but the pile is dealt 3"},
     {{"deal-to-missing-column.game"},
      "deal-to-missing-column.game:7",
-     "value 3 of 'deal.tableau' deals cards to a pile the game does not have ('tableau_columns' is 2)"},
+     "value 3 of 'deal.tableau' deals cards to a pile the game does not have ('tableau_columns' is "
+     "2)"},
     {{"named-card-twice.game"},
      "named-card-twice.game:6",
-     "value 2 of 'foundation.start' places card 1, which the deck does not hold (or which is already "
+     "value 2 of 'foundation.start' places card 1, which the deck does not hold (or which is "
+     "already "
      "placed)"},
     {{"unknown-special-game.game"},
      "unknown-special-game.game:6",
@@ -85,7 +93,8 @@ const BadSource kBadSources[] = {
      "'special_game' is 9, one of the special kinds that the engine does not carry out yet"},
     {{"unimplemented-rule-code.game"},
      "unimplemented-rule-code.game:8",
-     "value 3 of 'tableau.rule' is 9, one of the rule codes that the engine does not carry out yet"},
+     "value 3 of 'tableau.rule' is 9, one of the rule codes that the engine does not carry out "
+     "yet"},
     // A fault in a base is reported where the base sets the value.
     {{"inherits-bad-code.game"},
      "bad-code.base:2",

@@ -25,7 +25,8 @@ inline Compiled CompileFixtures(const std::vector<std::string>& relatives,
   const auto codes = ReadKnownCodes(codesFile, diagnostics);
   std::vector<std::string> inputs;
   for (const std::string& relative : relatives) inputs.push_back(Fixture(relative));
-  if (codes) result.games = CompileCatalogue(ExpandInputs(inputs, diagnostics), *codes, diagnostics);
+  if (codes)
+    result.games = CompileCatalogue(ExpandInputs(inputs, diagnostics), *codes, diagnostics);
   for (const Diagnostic& d : diagnostics.List()) result.messages.push_back(FormatDiagnostic(d));
   return result;
 }

@@ -12,8 +12,8 @@ namespace {
 
 TEST(KnownCodes, NarrowestEntryWinsAndOtherTakesTheRest) {
   Diagnostics diagnostics;
-  const KnownCodes codes =
-      ParseKnownCodes("codes", "area\trun\t14\n0..32767\tlength\n5\tfive\nother\tnegative\n", diagnostics);
+  const KnownCodes codes = ParseKnownCodes(
+      "codes", "area\trun\t14\n0..32767\tlength\n5\tfive\nother\tnegative\n", diagnostics);
   ASSERT_TRUE(diagnostics.Empty());
   const CodeArea& area = codes.areas.at(0);
   EXPECT_EQ(area.parameters, std::vector<int>{14});
@@ -68,13 +68,15 @@ TEST(KnownCodes, CheckedInListReadsCleanlyAndCoversTheCodedParameters) {
   EXPECT_TRUE(diagnostics.Empty()) << FormatDiagnostic(diagnostics.List().front());
   const auto covers = [&](int parameter) {
     return std::any_of(codes->areas.begin(), codes->areas.end(), [&](const CodeArea& area) {
-      return std::find(area.parameters.begin(), area.parameters.end(), parameter) != area.parameters.end();
+      return std::find(area.parameters.begin(), area.parameters.end(), parameter) !=
+             area.parameters.end();
     });
   };
   // Special kind, base mode, run order and carrying, spreading, deal type, redeal, space filling,
   // a foundation and a column entry of every per-pile code, reserve rules and stock deals, layout.
-  for (int parameter : {54,  1,   2,   14,  15,  3,   4,   5,   36,  17,  25,  55,  70,  87,  102, 103,
-                        118, 135, 174, 215, 254, 335, 346, 295, 334, 347, 358, 362, 364, 366, 369, 371}) {
+  for (int parameter :
+       {54,  1,   2,   14,  15,  3,   4,   5,   36,  17,  25,  55,  70,  87,  102, 103,
+        118, 135, 174, 215, 254, 335, 346, 295, 334, 347, 358, 362, 364, 366, 369, 371}) {
     EXPECT_TRUE(covers(parameter)) << "parameter " << parameter;
   }
 }

@@ -45,7 +45,8 @@ class Dice {
   explicit Dice(unsigned seed) : engine_(seed) {}
   int Below(int n) { return n <= 1 ? 0 : static_cast<int>(engine_() % static_cast<unsigned>(n)); }
   long long Between(long long low, long long high) {
-    return low + static_cast<long long>(engine_() % static_cast<unsigned long long>(high - low + 1));
+    return low +
+           static_cast<long long>(engine_() % static_cast<unsigned long long>(high - low + 1));
   }
   bool Chance(int percent) { return Below(100) < percent; }
   template <typename T>
@@ -92,8 +93,7 @@ class Script {
   // How many of the commands changed the table, for the writer's summary.
   std::string Summary() const {
     return Where() + std::to_string(changes_) + " of " + std::to_string(commands_) +
-           " commands changed the table" +
-           (IsGameWon(session_.table) ? ", won" : "");
+           " commands changed the table" + (IsGameWon(session_.table) ? ", won" : "");
   }
   std::string Where() const {
     return "game " + std::to_string(game_) + " deal " + std::to_string(deal_) + ": ";

@@ -74,15 +74,9 @@ TEST(RandomPointer, CardsStayInPlayAndUndoRestoresTheDeal) {
       const int x = p.x;
       const int y = p.y;
       switch (pickAction(random)) {
-        case Press:
-          input.TablePress(PointerButton::Left, x, y);
-          break;
-        case Move:
-          input.TableMove(x, y, input.Carrying());
-          break;
-        case Release:
-          input.TableRelease(PointerButton::Left, x, y);
-          break;
+        case Press: input.TablePress(PointerButton::Left, x, y); break;
+        case Move: input.TableMove(x, y, input.Carrying()); break;
+        case Release: input.TableRelease(PointerButton::Left, x, y); break;
         case DoubleClick:
           input.TablePress(PointerButton::Left, x, y);
           input.TableRelease(PointerButton::Left, x, y);

@@ -144,8 +144,9 @@ TEST(RecordedPlay, EveryScriptPrintsItsRecordedOutput) {
     ASSERT_TRUE(fs::exists(expected)) << "no recorded output " << expected.filename();
     fs::path expectedErr = path;
     expectedErr.replace_extension(".err");
-    const ProgramRun run = RunProgram({QUILLON_PLAY, "--catalogue", QUILLON_GAMES_DAT, "--game",
-                                header->game, "--deal", header->deal, "--script", path.string()});
+    const ProgramRun run =
+        RunProgram({QUILLON_PLAY, "--catalogue", QUILLON_GAMES_DAT, "--game", header->game,
+                    "--deal", header->deal, "--script", path.string()});
     EXPECT_EQ(run.status, 0) << run.err;
     const std::string err = fs::exists(expectedErr) ? ReadAll(expectedErr) : "";
     EXPECT_EQ(run.err, err) << "the error stream differs";
@@ -172,8 +173,9 @@ TEST(RecordedPlay, EveryGameOfTheCatalogueHasRandomScripts) {
 TEST(RecordedPlay, ADifferenceIsReportedWithItsLineAndDump) {
   const std::vector<std::string> script = {"# quillon-play --game 6 --deal 1", "stock", "dump",
                                            "undo", "dump"};
-  const std::string recorded = "Fila01 001 1\nscore=-52\npass=1\nwon=0\n"
-                               "Fila01 002 1\nscore=-52\npass=1\nwon=0\n";
+  const std::string recorded =
+      "Fila01 001 1\nscore=-52\npass=1\nwon=0\n"
+      "Fila01 002 1\nscore=-52\npass=1\nwon=0\n";
   std::string now = recorded;
   now[recorded.find("002") + 2] = '3';
   EXPECT_EQ(FirstDifference(recorded, recorded, script), "");
