@@ -64,7 +64,8 @@ TEST(SolveTool, AnUnsolvedDealWritesNoScriptAndSaysSo) {
   const std::string script = TempPath("unwritten");
   const ToolRun run = Solve({"--game", "1", "--deal", "1", "--nodes", "10", "--script", script});
   EXPECT_EQ(run.code, ExitOk);
-  EXPECT_EQ(run.out, "1 unknown 10 0\n");
+  // The deal, the answer, the nodes searched, then the milliseconds it took, whatever they are.
+  EXPECT_TRUE(std::regex_match(run.out, std::regex("1 unknown 10 [0-9]+\n"))) << run.out;
   EXPECT_NE(run.err.find("is not written"), std::string::npos) << run.err;
   EXPECT_FALSE(std::filesystem::exists(script));
 }
